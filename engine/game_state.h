@@ -1,0 +1,177 @@
+#pragma once
+// The whole game's state: cards, seats, hands, table, piles, phase, options, flow flags, counters,
+// scores and the table layout. One instance, G, is shared by the engine, the computer players and
+// the drawing code. A test starts from scratch with `G = GameState{};`.
+
+#include "presentation/table_layout_values.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Every card that can appear on the screen.
+struct CardSprite {
+    float X = 0;
+    float Y = 0;
+    int Card = 0;
+    bool Visible = false;
+    bool FaceUp = false;
+    bool Moving = false;
+    float TargetX = 0;
+    float TargetY = 0;
+    bool Selected = false;
+    float StepX = 0;
+    float StepY = 0;
+    int DirX = 0;
+    int DirY = 0;
+    int HomeX = 0;
+    int HomeY = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Collected = false;
+    int SpotIndex = 0;
+};
+
+struct TrickSpotRecord {
+    int X = 0;
+    int Y = 0;
+    bool Used = false;
+};
+
+using HandSlots = std::array<CardSprite, 16>;
+using CardList = std::array<int, 56>;
+using PileSprites = std::array<CardSprite, 53>;
+using HistoryColumn = std::array<int, 53>;
+
+// Phase names, compared as exact strings.
+inline constexpr const char* PhaseDealing = "DEALING CARDS";
+inline constexpr const char* PhaseSelectDiscard = "SELECT DISCARD";
+inline constexpr const char* PhaseDiscard = "DISCARD";
+inline constexpr const char* PhaseNormalPlay = "NORMAL PLAY";
+inline constexpr const char* PhaseWeGathering = "WE ARE GETTING CARDS - GOTHERING";
+inline constexpr const char* PhaseWeGetting = "WE ARE GETTING CARDS";
+inline constexpr const char* PhaseTheyGathering = "THEY ARE GETTING CARDS - GOTHERING";
+inline constexpr const char* PhaseTheyGetting = "THEY ARE GETTING CARDS";
+inline constexpr const char* PhasePaused = "PAUSED";
+inline constexpr const char* PhaseGatherHand = "GOTHER AROUND FIRST CARD";
+inline constexpr const char* PhaseSpreadHand = "SPREAD AHEAD FIRST CARD";
+inline constexpr const char* PhaseEndOfMatch = "END OF MATCH";
+
+struct GameState : TableLayoutValues {
+    // Card tables, filled by BuildCardImageNames / DeriveCardAttributes.
+    std::array<std::string, 56> CardImageName{};
+    std::array<int, 55> CardRank{};
+    std::array<int32_t, 55> CardSuit{};
+    std::array<int, 16> RankStrength{};
+
+    // Seats and teams.
+    int SeatOfHand0 = 0, SeatOfHand1 = 0, SeatOfHand2 = 0, SeatOfHand3 = 0;
+    std::array<int, 5> SeatTeam{};
+    std::array<int, 5> SeatOrder{};
+
+    // Hands.
+    HandSlots Hand0{}, Hand1{}, Hand2{}, Hand3{};
+    std::array<int, 16> HandCards0{}, HandCards1{}, HandCards2{}, HandCards3{};
+    int HandCount0 = 0, HandCount1 = 0, HandCount2 = 0, HandCount3 = 0;
+
+    // Deck.
+    std::array<CardSprite, 53> Deck{};
+    int DeckTop = 0;
+    std::array<int, 54> ShuffleDrawn{};
+
+    // The trick on the table.
+    std::array<CardSprite, 36> TableCards{};
+    int TableCount = 0;
+    std::array<int, 36> TableCardIds{};
+    int TableIdCount = 0;
+    std::array<TrickSpotRecord, 31> TrickSpot{};
+
+    // Won tricks: sprites to draw, card ids to score.
+    PileSprites Pile0{}, Pile1{}, Pile2{}, Pile3{};
+    int PileCount0 = 0, PileCount1 = 0, PileCount2 = 0, PileCount3 = 0;
+    CardList Taken0{}, Taken1{}, Taken2{}, Taken3{};
+    int TakenCount0 = 0, TakenCount1 = 0, TakenCount2 = 0, TakenCount3 = 0;
+
+    // Pass record per seat: columns 5..7 card ids, 9..11 hand slots.
+    std::array<std::array<int, 14>, 5> SeatInfo{};
+
+    // Phase.
+    std::string GamePhase;
+    std::string PhaseBeforePause;
+    std::string PhaseBeforeReorder;
+
+    // Options, set once by the options dialog.
+    bool KoupesGame = false;
+    bool StandardGame = false;
+    bool JackOfDiamonds = false;
+    bool SlowerCardSpeed = false;
+    bool UseVidMem = false;
+    bool FullScreen = false;
+    std::string DeckFolder; // "Royal", "Roya2", "Roya3" or the fourth deck's folder
+
+    // Turn and flow.
+    int CurrentSeat = 0;
+    int StartSeat = 0;
+    bool FirstDealDone = false;
+    int TrickWinner = 0;
+    int GatherIndex = 0;
+    int AiPlaySlot = 0;
+    int ClickedSlot = 0;
+    bool HumanDone = false;
+    bool WaitingForHuman = false;
+    bool HumanCommitted = false;
+    bool HeartsBroken = false;
+    bool Running = false;
+    bool PauseTaken = false;
+    int32_t PauseStartTick = 0;
+    int32_t PauseLength = 0;
+
+    // Counters.
+    int DealtCount = 0;
+    int SeatDealCount = 0;
+    int DealOrderIndex = 0;
+    int FlightOrderIndex = 0;
+    int PlayedCount = 0;
+    int TrickArrivals = 0;
+    int PassMarkArrivals = 0;
+    int PassArrivals = 0;
+
+    // Scores.
+    int DealPoints0 = 0, DealPoints1 = 0, DealPoints2 = 0, DealPoints3 = 0;
+    int MatchScore0 = 0, MatchScore1 = 0, MatchScore2 = 0, MatchScore3 = 0;
+    HistoryColumn ScoreHistory0{}, ScoreHistory1{}, ScoreHistory2{}, ScoreHistory3{};
+    int HistoryCount = 0;
+    bool HistoryFull = false;
+    int MatchLimit = 0;
+    bool NewMatchPending = false;
+    std::string MatchResultText;
+
+    // The computer players' names for this match.
+    std::string PlayerName1, PlayerName2, PlayerName3;
+};
+
+extern GameState G;
+
+// Per-seat views of the numbered arrays above. Seat numbers run 0..3; the hand helpers match the
+// seat against SeatOfHand0..3 in turn and give nullptr when none matches.
+HandSlots* HandOfSeat(int seat);
+std::array<int, 16>* HandCardsOfSeat(int seat);
+int* HandCountOfSeat(int seat);
+// Piles, taken lists, points, totals and history are indexed by list number 0..3 directly.
+PileSprites& PileOf(int n);
+int& PileCountOf(int n);
+CardList& TakenOf(int n);
+int& TakenCountOf(int n);
+int& DealPointsOf(int n);
+int& MatchScoreOf(int n);
+HistoryColumn& ScoreHistoryOf(int n);
+
+// The card tables.
+void BuildCardImageNames();
+void DeriveCardAttributes();
+
+// The seat n places after CurrentSeat in ascending numbers (n = 1..3).
+int SeatAfter(int n);
+
+void PlayFlipSound();
+void PlaySignSound();

@@ -1,0 +1,9 @@
+#pragma once
+// The game's one random generator: uniform reals in [0, 1). The game seeds it from the time of
+// day once at the start; tests seed it with a fixed number.
+
+#include <cstdint>
+
+float Rnd();
+void Randomize(uint32_t seed);
+void RandomizeFromTimeOfDay();

@@ -1,0 +1,69 @@
+#include "platform/sound.h"
+
+#include "resources/app_paths.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+
+namespace {
+bool DeviceOpen = false;
+bool AudioSubsystemStarted = false;
+std::array<Mix_Chunk*, SoundCount> Buffers{};
+
+const char* const SoundFiles[SoundCount] = {
+    "CARD_FLIP.WAV", "CARD_FLIP2.WAV", "CARD_FLIP3.WAV", "SIGN1.WAV",    "SIGN2.WAV",
+    "SIGN3.WAV",     "SHUFFLE.WAV",    "INTRO.WAV",      "WIN_GAME.WAV", "LOSE_GAME.WAV"};
+} // namespace
+
+bool SoundAvailable() { return DeviceOpen; }
+
+void InitSound() {
+    if (DeviceOpen) return;
+    // SDL may start its audio subsystem and still fail to open a device: both mean silence.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    AudioSubsystemStarted = true;
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        AudioSubsystemStarted = false;
+        return;
+    }
+    // One channel per effect: an effect sounds at most once at a time and never cuts another.
+    Mix_AllocateChannels(SoundCount);
+    DeviceOpen = true;
+}
+
+void LoadSound(SoundId buffer, const std::string& file) {
+    if (!DeviceOpen) return;
+    ReleaseSound(buffer);
+    Buffers[buffer] = Mix_LoadWAV(file.c_str());
+}
+
+void LoadSounds() {
+    for (int i = 0; i < SoundCount; ++i)
+        LoadSound(static_cast<SoundId>(i), ResourceRoot + "res/Sounds/" + SoundFiles[i]);
+}
+
+void PlaySound(SoundId buffer, bool looping) {
+    if (!DeviceOpen || Buffers[buffer] == nullptr) return;
+    if (Mix_Playing(buffer)) return;
+    Mix_PlayChannel(buffer, Buffers[buffer], looping ? -1 : 0);
+}
+
+bool SoundLoaded(SoundId buffer) { return Buffers[buffer] != nullptr; }
+
+void ReleaseSound(SoundId buffer) {
+    if (Buffers[buffer] == nullptr) return;
+    if (DeviceOpen) Mix_HaltChannel(buffer);
+    Mix_FreeChunk(Buffers[buffer]);
+    Buffers[buffer] = nullptr;
+}
+
+void CloseSound() {
+    for (int i = 0; i < SoundCount; ++i) ReleaseSound(static_cast<SoundId>(i));
+    if (DeviceOpen) Mix_CloseAudio();
+    DeviceOpen = false;
+    if (AudioSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    AudioSubsystemStarted = false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The ten sound effects. With no sound device every call is harmless and the game is silent.
+
+#include <string>
+
+enum SoundId : int {
+    SndCardFlip,
+    SndCardFlip2,
+    SndCardFlip3,
+    SndSign1,
+    SndSign2,
+    SndSign3,
+    SndShuffle,
+    SndIntro,
+    SndWinGame,
+    SndLoseGame,
+    SoundCount
+};
+
+// True once a sound device was opened.
+bool SoundAvailable();
+void InitSound();
+// Loads one effect from a WAV file; nothing happens while no device is open.
+void LoadSound(SoundId buffer, const std::string& file);
+// Loads the ten effects from the resource tree's "res/Sounds/" folder, in their fixed order.
+void LoadSounds();
+// Starts an effect. An effect that is already sounding goes on and is not restarted.
+void PlaySound(SoundId buffer, bool looping);
+// True when the effect holds sound data.
+bool SoundLoaded(SoundId buffer);
+void ReleaseSound(SoundId buffer);
+// Closes the device; called by the shutdown.
+void CloseSound();

@@ -1,0 +1,4 @@
+#include "resources/app_paths.h"
+
+std::string AppDir;
+std::string ResourceRoot;
