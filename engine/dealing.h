@@ -1,0 +1,19 @@
+#pragma once
+// A new deal: reset, shuffle, starting seat, the deck stack and the dealing flights.
+
+#include "engine/game_state.h"
+
+void NewDeal();
+void ShuffleDeck();
+int ChooseStartSeat();
+void BuildSeatOrder();
+void ResetDealLists();
+void SetTableSpots();
+void LayOutDeckStack();
+void DealToSeat(CardSprite& sprite, int seat);
+void TakeDealtCard(CardSprite& sprite);
+void ParkSprite(CardSprite& sprite);
+// One frame of the phase "DEALING CARDS".
+void DealingStep();
+// A dealt card has reached its hand.
+void OnDealtCardArrived(CardSprite& sprite);
