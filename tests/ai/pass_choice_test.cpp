@@ -42,6 +42,10 @@ const PassCase PassCases[] = {
     {"KH KD 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC",
      {2000, 38, 2, 2, 3, 3, 4, 5, 7, 8, 10, 13, 16},
      {0, 1, 12}},
+    // A lone two of hearts: 5000 x 0.4^12 is below one half.
+    {"2H AC KC QC JC 10C 9C 8C 7C 6C 5C 4C 3C",
+     {0, 102, 82, 65, 52, 42, 33, 27, 21, 17, 14, 11, 9},
+     {1, 2, 3}},
 };
 
 TEST_F(PassChoice, RatingsOfWholeHands) {
