@@ -75,12 +75,12 @@ void LayTable(std::string_view cards) {
     }
 }
 
-void LayTaken(std::string_view cards, int n) {
+void LayTaken(std::string_view cards, int pile, int taken) {
     for (int id : Cards(cards)) {
-        CardSprite& entry = PileOf(n)[PileCountOf(n)++];
+        CardSprite& entry = PileOf(pile)[PileCountOf(pile)++];
         entry = CardSprite{};
         entry.Card = id;
         entry.Visible = true;
-        TakenOf(n)[TakenCountOf(n)++] = id;
+        TakenOf(taken)[TakenCountOf(taken)++] = id;
     }
 }

@@ -29,5 +29,9 @@ std::vector<int> Cards(std::string_view list);
 void GiveSeat(int seat, std::string_view cards);
 // The trick so far, in the order played, as if the seats before CurrentSeat had played it.
 void LayTable(std::string_view cards);
-// Completed tricks in pile and taken list number n.
-void LayTaken(std::string_view cards, int n);
+// Completed tricks in a pile and a taken list: the same number in the standard game; the
+// partnership game keeps "They" in pile 2 and taken list 1.
+void LayTaken(std::string_view cards, int pile, int taken);
+inline void LayTaken(std::string_view cards, int n) {
+    LayTaken(cards, n, n);
+}
