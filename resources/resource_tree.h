@@ -3,7 +3,11 @@
 // folder at every start, loaded into memory, and removed again before the first frame (and on
 // every way out: errors and signals too).
 
+#include "resources/entry_mapping.h"
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The archive's file name beside the program.
 extern std::string ArchiveName;
@@ -12,8 +16,21 @@ extern std::string ArchiveName;
 // since decoding pictures is its business.
 using PictureConverter = bool (*)(const std::string& jpegPath, const std::string& bmpPath);
 
-// Unpacks AppDir + ArchiveName into a new private folder and points ResourceRoot at it.
-// On failure nothing is left behind and `error` says what went wrong.
+// Unpacks AppDir + ArchiveName into a new private folder under $TMPDIR (or /tmp) and points
+// ResourceRoot at it. A tree from an earlier call goes first; one is never reused. The background
+// JPEGs ("Back_800x600.jpg", "Back_1024x768.jpg") are also converted by `convert` to ".bmp"
+// beside them; both files stay. On failure (no archive, a broken one, a file that cannot be written
+// or converted) nothing is left behind, ResourceRoot is "" and `error` says what went wrong. Until
+// DeleteResourceTree the tree also goes at exit and on SIGINT, SIGTERM and SIGHUP.
 bool UnpackResources(PictureConverter convert, std::string& error);
-// Removes this run's tree, if there is one. Safe to call more than once.
+// Removes this run's tree, if there is one, clears ResourceRoot and puts back the signal
+// handlers that were there before the unpacking. Safe to call more than once.
 void DeleteResourceTree();
+
+struct SkippedEntry {
+    int32_t Index = 0;
+    std::string Name; // the whole name field
+    SkipReason Reason = SkipReason::None;
+};
+// The entries the last UnpackResources wrote no file for, in directory order.
+const std::vector<SkippedEntry>& SkippedEntries();

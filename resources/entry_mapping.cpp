@@ -1,0 +1,32 @@
+#include "resources/entry_mapping.h"
+
+namespace {
+
+bool SafeFileName(const std::string& name) {
+    return !name.empty() && name != "." &&
+           name.find_first_of(std::string("/\\\0", 3)) == name.npos && name.find("..") == name.npos;
+}
+
+} // namespace
+
+EntryTarget MapEntryName(const std::string& nameField) {
+    EntryTarget target;
+    if (nameField.starts_with("dumm")) {
+        target.Skip = SkipReason::Dummy;
+        return target;
+    }
+    for (const ResourceFolder& folder : ResourceFolders) {
+        if (!nameField.starts_with(folder.Prefix)) continue;
+        std::string name = nameField.substr(std::char_traits<char>::length(folder.Prefix));
+        name.erase(name.find_last_not_of(std::string(" \0", 2)) + 1);
+        if (!SafeFileName(name)) {
+            target.Skip = SkipReason::UnsafeName;
+            return target;
+        }
+        target.Folder = folder.Folder;
+        target.FileName = std::move(name);
+        return target;
+    }
+    target.Skip = SkipReason::NoPrefix;
+    return target;
+}

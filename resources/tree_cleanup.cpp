@@ -1,0 +1,111 @@
+#include "resources/tree_cleanup.h"
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <memory>
+#include <pthread.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+struct ListedPath {
+    std::string Path;
+    bool Folder = false;
+};
+
+constexpr std::array<int, 3> CleanupSignals = {SIGINT, SIGTERM, SIGHUP};
+
+struct CleanupList {
+    std::unique_ptr<ListedPath[]> Storage;
+    std::size_t Capacity = 0;
+    // What the handler reads: a path is counted only once it is fully written.
+    std::atomic<ListedPath*> Paths{nullptr};
+    std::atomic<std::size_t> Count{0};
+    bool HandlersInstalled = false;
+    std::array<struct sigaction, CleanupSignals.size()> Previous{};
+};
+
+CleanupList List;
+
+// Async-signal-safe: only atomic loads, unlink and rmdir.
+void RemoveListedPaths() {
+    ListedPath* paths = List.Paths.load(std::memory_order_acquire);
+    if (paths == nullptr) return;
+    for (std::size_t i = List.Count.load(std::memory_order_acquire); i-- > 0;) {
+        const char* path = paths[i].Path.c_str();
+        if (paths[i].Folder)
+            rmdir(path);
+        else
+            unlink(path);
+    }
+}
+
+extern "C" void RemoveTreeOnSignal(int signal) {
+    RemoveListedPaths();
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    // Held until this handler returns, then it ends the program with the default action.
+    raise(signal);
+}
+
+sigset_t CleanupSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : CleanupSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+} // namespace
+
+void BeginTreeCleanup(std::size_t capacity) {
+    EndTreeCleanup();
+    List.Storage = std::make_unique<ListedPath[]>(capacity);
+    List.Capacity = capacity;
+    List.Count.store(0, std::memory_order_release);
+    List.Paths.store(List.Storage.get(), std::memory_order_release);
+
+    struct sigaction action = {};
+    action.sa_handler = RemoveTreeOnSignal;
+    action.sa_mask = CleanupSignalSet();
+    for (std::size_t i = 0; i < CleanupSignals.size(); ++i)
+        sigaction(CleanupSignals[i], &action, &List.Previous[i]);
+    List.HandlersInstalled = true;
+}
+
+std::string MakeListedTempFolder(const std::string& parent) {
+    if (List.Count.load(std::memory_order_relaxed) >= List.Capacity)
+        throw std::length_error("resource tree list is full");
+    std::string path = parent + "/hearts-XXXXXX";
+    const sigset_t held = CleanupSignalSet();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &held, &before);
+    const bool made = mkdtemp(path.data()) != nullptr;
+    if (made) ListTreePath(path, true);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return made ? path : std::string();
+}
+
+void ListTreePath(const std::string& path, bool folder) {
+    const std::size_t count = List.Count.load(std::memory_order_relaxed);
+    if (count >= List.Capacity) throw std::length_error("resource tree list is full");
+    List.Storage[count].Path = path;
+    List.Storage[count].Folder = folder;
+    List.Count.store(count + 1, std::memory_order_release);
+}
+
+void EndTreeCleanup() {
+    if (List.HandlersInstalled) {
+        for (std::size_t i = 0; i < CleanupSignals.size(); ++i)
+            sigaction(CleanupSignals[i], &List.Previous[i], nullptr);
+        List.HandlersInstalled = false;
+    }
+    List.Paths.store(nullptr, std::memory_order_release);
+    List.Count.store(0, std::memory_order_release);
+    List.Storage.reset();
+    List.Capacity = 0;
+}

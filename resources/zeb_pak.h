@@ -1,0 +1,64 @@
+#pragma once
+// zebPAK: reads the directory of a Quake II PAK archive and copies single entries out to files.
+// It never writes an archive.
+//
+// Every extent is checked against the archive's size before anything is allocated or read, so a
+// damaged or hostile archive can only make a call fail, never read past the file or allocate more
+// than the file holds.
+//
+// Errors:
+//  - OpenQ2Pak and SaveFileFromPAK return false and leave a sentence in LastError().
+//  - EntryName, EntryOffset and EntrySize throw std::out_of_range for an index outside
+//    0..NumEntrys() (or when no archive is loaded), as a subscript out of range would.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PakEntry {
+    std::string Name; // the whole 56-byte name field, padding included
+    int32_t Position = 0;
+    int32_t Length = 0;
+};
+
+class zebPAK {
+  public:
+    // The entry's name field, exactly 56 characters with whatever padding the archive holds
+    // (NULs or blanks); TrimmedEntryName strips it.
+    std::string EntryName(int32_t index) const;
+    int32_t EntryOffset(int32_t index) const;
+    int32_t EntrySize(int32_t index) const;
+    // The highest entry index, the count minus one: callers loop from 0 up to and including it.
+    // 0 before any archive is loaded, -1 for a loaded archive without entries.
+    int32_t NumEntrys() const { return numEntrys_; }
+    // The path given to the last successful OpenQ2Pak, "" before one.
+    const std::string& FileLoaded() const { return fileLoaded_; }
+
+    // Loads the archive's directory, replacing any earlier one. Returns true when it did.
+    // A missing file, a file that does not start with "PACK" and a broken archive (cut-off header,
+    // negative numbers, a directory or an entry reaching past the end of the file, a directory
+    // too short for one entry) load nothing: the earlier directory and FileLoaded stay as they
+    // were. A directory length that is not a multiple of 64 is rounded as length / 64 - 1 with
+    // halves to even (100 bytes read two entries), and those entries must lie inside the file.
+    bool OpenQ2Pak(const std::string& PAKpath);
+
+    // Writes entry `index` of the loaded archive to SaveToPath (created or replaced). A zero-length
+    // entry gives an empty file. Fails, without leaving a partial file, for a bad index, no
+    // archive, an archive that has shrunk or vanished since it was opened, or a write error.
+    bool SaveFileFromPAK(int32_t index, const std::string& SaveToPath);
+
+    // Why the last OpenQ2Pak or SaveFileFromPAK failed; "" after a success.
+    const std::string& LastError() const { return lastError_; }
+
+  private:
+    const PakEntry& Entry(int32_t index) const;
+    bool Fail(std::string message);
+
+    std::vector<PakEntry> directory_;
+    int32_t numEntrys_ = 0;
+    std::string fileLoaded_;
+    std::string lastError_;
+};
+
+// An entry's name field as a file name: up to its first NUL, without trailing blanks.
+std::string TrimmedEntryName(const std::string& nameField);

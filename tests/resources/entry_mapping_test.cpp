@@ -1,0 +1,77 @@
+#include "resources/entry_mapping.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Field(const std::string& name) {
+    std::string field = name;
+    field.resize(56, '\0');
+    return field;
+}
+
+struct MappingCase {
+    std::string Field;
+    SkipReason Skip;
+    std::string Folder;
+    std::string FileName;
+};
+
+TEST(MapEntryName, PrefixesPickTheFolderAndThePaddingIsDropped) {
+    const std::vector<MappingCase> cases = {
+        {Field("fntFonts_fntDigit.bmp"), SkipReason::None, "res/fntFonts", "fntDigit.bmp"},
+        {Field("Sounds_CARD_FLIP.WAV"), SkipReason::None, "res/Sounds", "CARD_FLIP.WAV"},
+        {Field("Bitmaps_Back_800x600.jpg"), SkipReason::None, "res/Bitmaps", "Back_800x600.jpg"},
+        {Field("Royal_AC.BMP"), SkipReason::None, "res/Royal", "AC.BMP"},
+        {Field("Roya2_10C.BMP"), SkipReason::None, "res/Roya2", "10C.BMP"},
+        {Field("Roya3_S_cardback.bmp"), SkipReason::None, "res/Roya3", "S_cardback.bmp"},
+        {Field("Alten_KS.BMP"), SkipReason::None, "res/Alten", "KS.BMP"},
+        {"Sounds_SIGN1.WAV" + std::string(40, ' '), SkipReason::None, "res/Sounds", "SIGN1.WAV"},
+        {Field("Sounds_SIGN2.WAV   "), SkipReason::None, "res/Sounds", "SIGN2.WAV"},
+        {Field("Sounds_A B.WAV"), SkipReason::None, "res/Sounds", "A B.WAV"},
+        {Field("Royal_dummy.bmp"), SkipReason::None, "res/Royal", "dummy.bmp"},
+        // Exact and case-sensitive.
+        {Field("sounds_CARD_FLIP.WAV"), SkipReason::NoPrefix, "", ""},
+        {Field("Sounds-CARD_FLIP.WAV"), SkipReason::NoPrefix, "", ""},
+        {Field("Roya4_AC.BMP"), SkipReason::NoPrefix, "", ""},
+        {Field("README.txt"), SkipReason::NoPrefix, "", ""},
+        {Field(""), SkipReason::NoPrefix, "", ""},
+        {Field("dummy"), SkipReason::Dummy, "", ""},
+        {Field("dumm"), SkipReason::Dummy, "", ""},
+        {Field("Dummy"), SkipReason::NoPrefix, "", ""},
+    };
+    for (const MappingCase& c : cases) {
+        SCOPED_TRACE(c.Field.c_str());
+        const EntryTarget target = MapEntryName(c.Field);
+        EXPECT_EQ(target.Skip, c.Skip);
+        EXPECT_EQ(target.Folder, c.Folder);
+        EXPECT_EQ(target.FileName, c.FileName);
+    }
+}
+
+// Whatever the archive says, a written file stays one name inside its folder.
+TEST(MapEntryName, NamesThatWouldLeaveTheirFolderAreRefused) {
+    const std::vector<std::string> hostile = {
+        Field("Sounds_../../../etc/passwd"),
+        Field("Sounds_.."),
+        Field("Sounds_."),
+        Field("Sounds_..hidden"),
+        Field("Bitmaps_/etc/passwd"),
+        Field("Bitmaps_sub/file.bmp"),
+        Field("Royal_..\\..\\win.ini"),
+        Field("Royal_a\\b"),
+        Field(std::string("Sounds_A.WAV\0../../x", 20)),
+        Field(std::string("Sounds_A\0B.WAV", 14)),
+        Field("Sounds_"),
+        Field("Sounds_    "),
+        "Roya3_" + std::string(50, ' '),
+    };
+    for (const std::string& field : hostile) {
+        SCOPED_TRACE(field.c_str());
+        const EntryTarget target = MapEntryName(field);
+        EXPECT_EQ(target.Skip, SkipReason::UnsafeName);
+        EXPECT_EQ(target.FileName, "");
+    }
+}
+
+} // namespace

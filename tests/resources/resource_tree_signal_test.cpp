@@ -1,0 +1,100 @@
+// The tree must also go when the program is stopped from outside or simply exits. Each case runs
+// in a child process (a death test); the parent then looks for anything left in $TMPDIR.
+
+#include "tree_fixture.h"
+
+#include "resources/app_paths.h"
+#include "resources/resource_tree.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using Tree = std::vector<std::string>;
+
+// Unpacks, or ends the child with code 3; checks the tree is really there (code 4).
+void UnpackInChild() {
+    std::string error;
+    if (!UnpackResources(FakeConverter, error)) _exit(3);
+    if (!std::filesystem::exists(ResourceRoot + "res/Sounds/CARD_FLIP.WAV")) _exit(4);
+}
+
+bool RaiseTermWhileConverting(const std::string&, const std::string& bmpPath) {
+    WriteFile(bmpPath, "half a bitmap");
+    raise(SIGTERM);
+    return true;
+}
+
+class ResourceTreeSignalTest : public ResourceTreeTest {
+  protected:
+    void SetUp() override {
+        ResourceTreeTest::SetUp();
+        WriteArchive(BuildPak(GameLikeEntries()));
+    }
+};
+
+TEST_F(ResourceTreeSignalTest, ASignalAfterTheUnpackingRemovesTheTreeAndStillEndsTheProgram) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        EXPECT_EXIT(
+            {
+                UnpackInChild();
+                raise(signal);
+                _exit(5);
+            },
+            ::testing::KilledBySignal(signal), "");
+        EXPECT_EQ(LeftInTemp(), Tree{});
+    }
+}
+
+TEST_F(ResourceTreeSignalTest, ASignalInTheMiddleOfTheUnpackingRemovesWhatWasWritten) {
+    EXPECT_EXIT(
+        {
+            std::string error;
+            UnpackResources(RaiseTermWhileConverting, error);
+            _exit(5);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(LeftInTemp(), Tree{});
+}
+
+TEST_F(ResourceTreeSignalTest, AnOrdinaryExitRemovesTheTree) {
+    EXPECT_EXIT(
+        {
+            UnpackInChild();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(LeftInTemp(), Tree{});
+}
+
+// Once the tree is gone a signal is none of our business: whoever handled it before gets it back.
+TEST_F(ResourceTreeSignalTest, DeletingTheTreePutsBackTheHandlersFromBefore) {
+    struct sigaction own = {};
+    own.sa_handler = [](int) {};
+    sigemptyset(&own.sa_mask);
+    struct sigaction before[3];
+    const int signals[3] = {SIGTERM, SIGINT, SIGHUP};
+    for (int i = 0; i < 3; ++i)
+        sigaction(signals[i], &own, &before[i]);
+
+    std::string error;
+    ASSERT_TRUE(UnpackResources(FakeConverter, error)) << error;
+    for (int signal : signals) {
+        struct sigaction now = {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_NE(now.sa_handler, own.sa_handler) << strsignal(signal);
+    }
+    DeleteResourceTree();
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction now = {};
+        sigaction(signals[i], nullptr, &now);
+        EXPECT_EQ(now.sa_handler, own.sa_handler) << strsignal(signals[i]);
+        sigaction(signals[i], &before[i], nullptr);
+    }
+}
+
+} // namespace

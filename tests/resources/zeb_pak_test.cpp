@@ -1,0 +1,243 @@
+#include "pak_fixture.h"
+
+#include "resources/zeb_pak.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <stdexcept>
+
+namespace {
+
+const std::string SpacePadded = "Sounds_CARD_FLIP.WAV" + std::string(36, ' ');
+
+std::vector<FixtureEntry> ThreeEntries() {
+    return {{"fntFonts_fntDigit.bmp", "digits"}, {SpacePadded, "RIFF-flip"}, {"Royal_AC.BMP", ""}};
+}
+
+class ZebPakTest : public ::testing::Test {
+  protected:
+    std::string Archive(const std::string& bytes, const std::string& name = "test.pak") {
+        WriteFile(scratch / name, bytes);
+        return scratch / name;
+    }
+
+    ScratchFolder scratch;
+    zebPAK pak;
+};
+
+TEST_F(ZebPakTest, ThreeEntriesGiveHighestIndexTwoWithPaddedNamesAndExactBytes) {
+    const std::string path = Archive(BuildPak(ThreeEntries()));
+    ASSERT_TRUE(pak.OpenQ2Pak(path)) << pak.LastError();
+    EXPECT_EQ(pak.NumEntrys(), 2);
+    EXPECT_EQ(pak.FileLoaded(), path);
+    EXPECT_EQ(pak.LastError(), "");
+
+    const std::string nulPadded = "fntFonts_fntDigit.bmp" + std::string(56 - 21, '\0');
+    EXPECT_EQ(pak.EntryName(0), nulPadded);
+    EXPECT_EQ(pak.EntryName(1), SpacePadded);
+    EXPECT_EQ(pak.EntryName(2).size(), 56u);
+    EXPECT_EQ(pak.EntryOffset(0), 12);
+    EXPECT_EQ(pak.EntryOffset(1), 18);
+    EXPECT_EQ(pak.EntrySize(0), 6);
+    EXPECT_EQ(pak.EntrySize(1), 9);
+    EXPECT_EQ(pak.EntrySize(2), 0);
+
+    const auto entries = ThreeEntries();
+    for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+        const std::string out = scratch / ("out" + std::to_string(i));
+        ASSERT_TRUE(pak.SaveFileFromPAK(i, out)) << pak.LastError();
+        EXPECT_EQ(ReadFile(out), entries[static_cast<std::size_t>(i)].Data) << "entry " << i;
+    }
+}
+
+TEST_F(ZebPakTest, SavingReplacesAnExistingFileAndAZeroLengthEntryLeavesItEmpty) {
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak(ThreeEntries()))));
+    const std::string out = scratch / "out";
+    WriteFile(out, "an older and much longer file");
+    ASSERT_TRUE(pak.SaveFileFromPAK(0, out));
+    EXPECT_EQ(ReadFile(out), "digits");
+    ASSERT_TRUE(pak.SaveFileFromPAK(2, out));
+    EXPECT_EQ(ReadFile(out), "");
+}
+
+TEST_F(ZebPakTest, AnEntryLargerThanOneCopyPieceComesOutWhole) {
+    std::string big(200 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 31 % 251);
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak({{"Bitmaps_Back_800x600.jpg", big}}))));
+    const std::string out = scratch / "big";
+    ASSERT_TRUE(pak.SaveFileFromPAK(0, out));
+    EXPECT_EQ(ReadFile(out), big);
+}
+
+// 100 / 64 - 1 = 0.5625 rounds to 1: two whole entries are read, the second partly from the
+// bytes after the stated directory.
+TEST_F(ZebPakTest, DirectoryLengthOfHundredReadsTwoEntries) {
+    const std::string data = "abcdefgh";
+    const std::string directory =
+        DirectoryRecord("Sounds_A.WAV", 12, 3) + DirectoryRecord("Sounds_B.WAV", 15, 5);
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(PakHeaderBytes(20, 100) + data + directory)));
+    EXPECT_EQ(pak.NumEntrys(), 1);
+    EXPECT_EQ(TrimmedEntryName(pak.EntryName(1)), "Sounds_B.WAV");
+    EXPECT_EQ(pak.EntryOffset(1), 15);
+    EXPECT_EQ(pak.EntrySize(1), 5);
+}
+
+TEST_F(ZebPakTest, RoundingOfOtherDirectoryLengths) {
+    // Halves go to the even neighbour: 32 gives -0.5 -> 0 (one entry), 96 gives 0.5 -> 0,
+    // 160 gives 1.5 -> 2.
+    const std::string body = std::string(8, 'x') + DirectoryRecord("a", 12, 1) +
+                             DirectoryRecord("b", 13, 1) + DirectoryRecord("c", 14, 1);
+    for (const auto& [length, highest] : std::vector<std::pair<int32_t, int32_t>>{
+             {32, 0}, {64, 0}, {96, 0}, {128, 1}, {160, 2}, {192, 2}}) {
+        zebPAK fresh;
+        ASSERT_TRUE(fresh.OpenQ2Pak(Archive(PakHeaderBytes(20, length) + body))) << length;
+        EXPECT_EQ(fresh.NumEntrys(), highest) << "directory length " << length;
+    }
+}
+
+TEST_F(ZebPakTest, AnEmptyDirectoryIsAnArchiveWithoutEntries) {
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(PakHeaderBytes(12, 0))));
+    EXPECT_EQ(pak.NumEntrys(), -1);
+    EXPECT_THROW(pak.EntryName(0), std::out_of_range);
+}
+
+TEST_F(ZebPakTest, NothingIsThereBeforeAnArchiveIsLoaded) {
+    EXPECT_EQ(pak.NumEntrys(), 0);
+    EXPECT_EQ(pak.FileLoaded(), "");
+    EXPECT_THROW(pak.EntryName(0), std::out_of_range);
+    EXPECT_THROW(pak.EntryOffset(0), std::out_of_range);
+    EXPECT_THROW(pak.EntrySize(0), std::out_of_range);
+    EXPECT_FALSE(pak.SaveFileFromPAK(0, scratch / "out"));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out"));
+}
+
+TEST_F(ZebPakTest, IndicesOutsideTheDirectoryAreErrorsNotCrashes) {
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak(ThreeEntries()))));
+    for (int32_t index : {-1, 3, INT32_MAX, INT32_MIN}) {
+        EXPECT_THROW(pak.EntryName(index), std::out_of_range) << index;
+        EXPECT_THROW(pak.EntryOffset(index), std::out_of_range) << index;
+        EXPECT_THROW(pak.EntrySize(index), std::out_of_range) << index;
+        EXPECT_FALSE(pak.SaveFileFromPAK(index, scratch / "out")) << index;
+        EXPECT_NE(pak.LastError(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch / "out"));
+}
+
+struct RefusedArchive {
+    const char* What;
+    std::string Bytes;
+    bool Broken; // false: simply not a PAK archive
+};
+
+std::vector<RefusedArchive> RefusedArchives() {
+    const std::string entry = DirectoryRecord("Sounds_A.WAV", 12, 4);
+    return {
+        {"lower-case signature", PakHeaderBytes(16, 64, "pack") + "data" + entry, false},
+        {"another format", std::string("RIFF") + std::string(60, '\0'), false},
+        {"empty file", "", false},
+        {"three bytes", "PAC", false},
+        {"header cut after the signature", "PACK\x10\0", true},
+        {"directory cut off at the end", (PakHeaderBytes(16, 64) + "data" + entry).substr(0, 60),
+         true},
+        {"directory beyond the end", PakHeaderBytes(1000, 64) + "data" + entry, true},
+        {"negative directory offset", PakHeaderBytes(-64, 64) + "data" + entry, true},
+        {"negative directory length", PakHeaderBytes(16, -64) + "data" + entry, true},
+        {"directory too short for one entry", PakHeaderBytes(16, 20) + "data" + entry, true},
+        {"huge directory length", PakHeaderBytes(16, INT32_MAX) + "data" + entry, true},
+        {"entry beyond the end",
+         PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", 12, 100), true},
+        {"entry starting beyond the end",
+         PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", 5000, 0), true},
+        {"negative entry position",
+         PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", -4, 4), true},
+        {"negative entry length",
+         PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", 12, -1), true},
+        {"entry extent overflowing 32 bits",
+         PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", INT32_MAX, INT32_MAX),
+         true},
+        {"second of two entries bad",
+         PakHeaderBytes(16, 128) + "data" + entry + DirectoryRecord("Sounds_B.WAV", 12, 1 << 30),
+         true},
+    };
+}
+
+// Whatever is wrong with the new file, the archive loaded before stays loaded, whole.
+TEST_F(ZebPakTest, ARefusedArchiveLeavesTheEarlierOneLoaded) {
+    const std::string good = Archive(BuildPak(ThreeEntries()), "good.pak");
+    for (const RefusedArchive& refused : RefusedArchives()) {
+        SCOPED_TRACE(refused.What);
+        ASSERT_TRUE(pak.OpenQ2Pak(good));
+        EXPECT_FALSE(pak.OpenQ2Pak(Archive(refused.Bytes, "refused.pak")));
+        EXPECT_NE(pak.LastError().find(refused.Broken ? "broken archive" : "not a PAK archive"),
+                  std::string::npos)
+            << pak.LastError();
+        EXPECT_EQ(pak.FileLoaded(), good);
+        EXPECT_EQ(pak.NumEntrys(), 2);
+        EXPECT_EQ(TrimmedEntryName(pak.EntryName(1)), "Sounds_CARD_FLIP.WAV");
+        ASSERT_TRUE(pak.SaveFileFromPAK(1, scratch / "out"));
+        EXPECT_EQ(ReadFile(scratch / "out"), "RIFF-flip");
+    }
+}
+
+TEST_F(ZebPakTest, ARefusedArchiveIntoAFreshReaderLoadsNothing) {
+    for (const RefusedArchive& refused : RefusedArchives()) {
+        SCOPED_TRACE(refused.What);
+        zebPAK fresh;
+        EXPECT_FALSE(fresh.OpenQ2Pak(Archive(refused.Bytes)));
+        EXPECT_EQ(fresh.FileLoaded(), "");
+        EXPECT_EQ(fresh.NumEntrys(), 0);
+        EXPECT_THROW(fresh.EntryName(0), std::out_of_range);
+    }
+}
+
+TEST_F(ZebPakTest, AMissingFileOrAFolderLoadsNothing) {
+    const std::string good = Archive(BuildPak(ThreeEntries()));
+    ASSERT_TRUE(pak.OpenQ2Pak(good));
+    for (const std::string& path : {scratch / "missing.pak", scratch.Path().string()}) {
+        EXPECT_FALSE(pak.OpenQ2Pak(path)) << path;
+        EXPECT_NE(pak.LastError(), "");
+        EXPECT_EQ(pak.FileLoaded(), good);
+        EXPECT_EQ(pak.NumEntrys(), 2);
+    }
+}
+
+TEST_F(ZebPakTest, AnArchiveThatShrankOrVanishedAfterOpeningFailsTheCopyCleanly) {
+    std::string bytes = BuildPak(ThreeEntries());
+    const std::string path = Archive(bytes);
+    ASSERT_TRUE(pak.OpenQ2Pak(path));
+    const std::string out = scratch / "out";
+
+    WriteFile(path, bytes.substr(0, 16)); // entry 0 (12..18) now reaches past the end
+    EXPECT_FALSE(pak.SaveFileFromPAK(0, out));
+    EXPECT_NE(pak.LastError().find("past the end"), std::string::npos) << pak.LastError();
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(pak.SaveFileFromPAK(0, out));
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(ZebPakTest, AnOutputPathThatCannotBeWrittenFails) {
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak(ThreeEntries()))));
+    EXPECT_FALSE(pak.SaveFileFromPAK(0, scratch / "no-such-folder/out"));
+    EXPECT_NE(pak.LastError().find("Cannot write"), std::string::npos) << pak.LastError();
+    EXPECT_FALSE(pak.SaveFileFromPAK(0, scratch.Path().string()));
+}
+
+TEST(TrimmedEntryName, CutsAtTheFirstNulAndDropsTrailingBlanks) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string("AC.BMP\0\0\0", 9), "AC.BMP"},
+        {"AC.BMP   ", "AC.BMP"},
+        {std::string("AC.BMP  \0  ", 11), "AC.BMP"},
+        {std::string("A B\0C", 5), "A B"},
+        {"   ", ""},
+        {std::string("\0AC", 3), ""},
+        {"", ""},
+    };
+    for (const auto& [field, name] : cases)
+        EXPECT_EQ(TrimmedEntryName(field), name);
+}
+
+} // namespace
