@@ -1,5 +1,7 @@
 #include "shell/file_name_parts.h"
 
+#include "resources/zeb_pak.h"
+
 std::string GetFileName(const std::string& StringFilePath) {
     std::string rest = StringFilePath;
     if (auto slash = rest.rfind('/'); slash != std::string::npos) rest.erase(0, slash + 1);
@@ -14,14 +16,8 @@ std::string GetFileExtension(const std::string& StringFile) {
     return StringFile.substr(dot + 1, 3);
 }
 
-std::string TrimEntryName(const std::string& name) {
-    std::string trimmed = name.substr(0, name.find('\0'));
-    trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-    return trimmed;
-}
-
 std::string ProposedSaveName(const std::string& entryName) {
-    std::string base = GetFileName(TrimEntryName(entryName));
+    std::string base = GetFileName(TrimmedEntryName(entryName));
     if (base == "." || base == "..") return "";
     return base;
 }

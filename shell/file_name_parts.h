@@ -7,8 +7,6 @@
 std::string GetFileName(const std::string& StringFilePath);
 // Up to three characters after the last '.', or "" when the name has no '.'.
 std::string GetFileExtension(const std::string& StringFile);
-// An archive entry's name field without its padding: cut at the first NUL, trailing blanks off.
-std::string TrimEntryName(const std::string& name);
 // The file name to propose when an entry is saved: the entry's own base name, never a name that
 // could lead out of the folder the player picks ("" when nothing usable is left).
 std::string ProposedSaveName(const std::string& entryName);

@@ -2,6 +2,7 @@
 
 #include "engine/game_state.h"
 #include "platform/display_state.h"
+#include "resources/resource_tree.h"
 #include "shell/deck_choices.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ frmStartup::frmStartup(std::function<void()> setUpTableLayout, QWidget* parent)
     BuildButtons();
 
     // What the dialog does once it is built, before the player sees it.
+    ArchiveName = "res044.pak";
     CurrentTab = 0;
     show_tabs();
     Tabs->setCurrentIndex(0);
