@@ -2,6 +2,7 @@
 #include "message_box_catcher.h"
 #include "platform/display_state.h"
 #include "shell/options_dialog.h"
+#include "text_fit.h"
 
 #include <QCheckBox>
 #include <QKeySequence>
@@ -169,25 +170,11 @@ TEST_F(OptionsDialogTest, SizesAndColours) {
     EXPECT_FALSE(Find<QCheckBox>("Check2")->isVisible());
 }
 
-// Every caption must be readable in full: a label or button narrower than its text, or a
-// wrapped text taller than its room, would be cut off on the screen.
 TEST_F(OptionsDialogTest, NoTextIsCutOff) {
     for (int tab = 0; tab < 6; ++tab) {
         Dialog->CurrentTab = tab;
         Dialog->show_tabs();
-        for (auto* widget : Dialog->findChildren<QWidget*>()) {
-            if (!widget->isVisible()) continue;
-            auto* label = qobject_cast<QLabel*>(widget);
-            const bool wraps = label && label->wordWrap();
-            if (!label && !qobject_cast<QAbstractButton*>(widget)) continue;
-            if (label && !label->pixmap().isNull()) continue;
-            const QString name = widget->objectName() + " " + (label ? label->text() : "");
-            if (wraps)
-                EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                    << name.toStdString();
-            else
-                EXPECT_LE(widget->sizeHint().width(), widget->width()) << name.toStdString();
-        }
+        EXPECT_EQ(TextsCutOff(Dialog.get()), QStringList()) << "on tab " << tab;
     }
 }
 
