@@ -4,6 +4,7 @@
 #include "shell/options_dialog.h"
 #include "text_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -327,10 +328,25 @@ TEST_F(OptionsDialogTest, EveryWayOutButTheStartButtonEndsTheProgram) {
     }
 }
 
-TEST_F(OptionsDialogTest, EnterStartsTheGame) {
-    QTest::keyClick(Dialog.get(), Qt::Key_Return);
-    EXPECT_EQ(Dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(G.DeckFolder, "Royal");
+TEST_F(OptionsDialogTest, EnterStartsTheGameWhereverTheFocusIs) {
+    struct Case {
+        const char* Focus; // nullptr: wherever the dialog puts it when it opens
+        int Tab;
+    };
+    const Case cases[] = {{nullptr, 0}, {"Option2", 0}, {"RulesText", 2}, {"Check5", 5}};
+    for (const Case& c : cases) {
+        SetUp();
+        Dialog->CurrentTab = c.Tab;
+        Dialog->show_tabs();
+        Dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+        if (c.Focus) Find<QWidget>(c.Focus)->setFocus();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : Dialog.get();
+        QTest::keyClick(target, Qt::Key_Return);
+        const char* where = c.Focus ? c.Focus : "first focus";
+        EXPECT_EQ(Dialog->result(), QDialog::Accepted) << where;
+        EXPECT_EQ(G.DeckFolder, "Royal") << where; // focus alone chooses no deck
+    }
     // Once started, the game's own unloading of the dialog does not end the program.
     Dialog->close();
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
