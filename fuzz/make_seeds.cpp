@@ -1,0 +1,47 @@
+// Writes the fuzzer's first inputs: small archives shaped like the game's, and the odd shapes the
+// reader must refuse or take apart with care.
+
+#include "tests/resources/pak_fixture.h"
+
+#include <cstdio>
+#include <utility>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const std::string entry = DirectoryRecord("Sounds_A.WAV", 12, 4);
+    const std::vector<std::pair<const char*, std::string>> seeds = {
+        {"game-like.pak", BuildPak({
+                              {"fntFonts_fntDigit.bmp", "font"},
+                              {"Sounds_CARD_FLIP.WAV" + std::string(36, ' '), "flip"},
+                              {"Bitmaps_Back_800x600.jpg", "jpeg"},
+                              {"Bitmaps_Back_1024x768.jpg", ""},
+                              {"Royal_AC.BMP", "ace"},
+                              {"Roya2_AC.BMP", ""},
+                              {"Roya3_KS.BMP", "king"},
+                              {"Alten_10C.BMP", "ten"},
+                              {"dummy", "x"},
+                              {"README.txt", "no prefix"},
+                          })},
+        {"hostile-names.pak", BuildPak({
+                                  {"Sounds_../../evil", "x"},
+                                  {"Bitmaps_/tmp/evil", "x"},
+                                  {"Royal_..\\evil", "x"},
+                                  {std::string("Roya2_A\0/../evil", 16), "x"},
+                                  {"Sounds_", "x"},
+                              })},
+        {"three-entries.pak", BuildPak({{"a", "1"}, {"b", "22"}, {"c", ""}})},
+        {"directory-of-100.pak", PakHeaderBytes(16, 100) + "data" + entry + entry},
+        {"empty-directory.pak", PakHeaderBytes(12, 0)},
+        {"entry-past-the-end.pak",
+         PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", 12, 4096)},
+        {"truncated.pak", (PakHeaderBytes(16, 64) + "data" + entry).substr(0, 40)},
+    };
+    for (const auto& [name, bytes] : seeds)
+        WriteFile(folder / name, bytes);
+    return 0;
+}
