@@ -51,8 +51,8 @@ constexpr RuleOption RuleOptions[] = {
 
 constexpr const char* KeyTexts[] = {
     "Pressing the key R before playing your first card, it Re-orders your cards in hand.",
-    "To pass cards: Lect-click on the cards you want to pass to select them. Right-click to "
-    "de-select them. To drop a card: Left-click on the card you want to drop.",
+    ("To pass cards: Lect-click on the cards you want to pass to select them. Right-click to "
+     "de-select them. To drop a card: Left-click on the card you want to drop."),
     "Pressing the key P at any time pauses the game. Press again to resume.",
     "Use the ESCAPE key to exit the game.",
 };

@@ -99,5 +99,6 @@ The fonts of the table come from Debian's font packages and keep their own free 
 sounds, the baize and the score sheet were made for this game and are covered by the licence
 above.</p>
 
-<p>By pressing the start button you accept these terms.</p>)";
+<p>Playing the game asks nothing of you; the conditions of the licence apply when you copy,
+change or pass the game on.</p>)";
 }
