@@ -81,6 +81,12 @@ void UnAcquireKeyBoard() {
     DX.KeyState = {};
 }
 
+void CloseInput() {
+    UnAcquireMouse();
+    UnAcquireKeyBoard();
+    InputReady = false;
+}
+
 void SetMouseBounds(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     DX.MouseBounds = {left, top, right, bottom};
 }

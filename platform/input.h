@@ -22,6 +22,8 @@ void AcquireKeyBoard();
 // Stop reading and close the device; the shutdown calls them.
 void UnAcquireMouse();
 void UnAcquireKeyBoard();
+// Drops the input set-up itself (after both devices); part of the shutdown.
+void CloseInput();
 
 // Inclusive limits of DX.MouseX (left..right) and DX.MouseY (top..bottom).
 void SetMouseBounds(int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -34,6 +34,7 @@ void ShutdownDX(const std::string& message) {
     ShowSystemCursor(true);
     UnAcquireMouse();
     UnAcquireKeyBoard();
+    CloseInput();
     CloseSound();
     // Asked before the display goes: afterwards SDL no longer knows which driver it used.
     const bool boxPossible = MessageBoxPossible();
@@ -43,8 +44,8 @@ void ShutdownDX(const std::string& message) {
 
     if (Reporter) {
         SDL_Quit();
-        ShuttingDown = false;
         Reporter(message);
+        ShuttingDown = false;
         return;
     }
     if (!message.empty()) {
