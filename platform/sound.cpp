@@ -43,7 +43,12 @@ void InitSound() {
 void LoadSound(SoundId buffer, const std::string& file) {
     if (!DeviceOpen || !ValidId(buffer)) return;
     ReleaseSound(buffer);
-    Buffers[buffer] = Mix_LoadWAV(file.c_str());
+    // The file is opened and closed here: handed over to the mixer, the file handle of a WAV
+    // it cannot decode is never freed.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (source == nullptr) return;
+    Buffers[buffer] = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
 }
 
 void LoadSounds() {
