@@ -183,6 +183,9 @@ void PresentFrame() {
 }
 
 bool DisplayReady() {
+    // A window that is away only comes back through the window system's events; handling them
+    // here keeps a loop that waits on this answer from waiting forever (or spinning).
+    if (WindowAway()) PumpDisplayEvents();
     return !WindowAway();
 }
 
