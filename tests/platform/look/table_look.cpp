@@ -68,7 +68,8 @@ SurfaceHandle MakeCard(uint16_t pip) {
 
 SurfaceHandle MakePointer() {
     SurfaceHandle s = SolidSurface(32, 32, Magenta565);
-    for (int i = 0; i < 16; ++i) FillSurfaceRect(s, {16, 16 + i, 17 + i, 17 + i}, 0xFFFF);
+    for (int i = 0; i < 16; ++i)
+        FillSurfaceRect(s, {16, 16 + i, 17 + i, 17 + i}, 0xFFFF);
     SetSurfaceColorKey(s, 2);
     return s;
 }
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 13; ++i)
             BltClipped(i % 2 ? red : black, BackBuffer(), {0, 0, 108, 151}, 120 + 40 * i, 430,
                        true);
-        BltClipped(red, BackBuffer(), {0, 0, 108, 151}, 760, 200, true); // half off the right
+        BltClipped(red, BackBuffer(), {0, 0, 108, 151}, 760, 200, true);   // half off the right
         BltClipped(black, BackBuffer(), {0, 0, 108, 151}, -54, 200, true); // half off the left
         if (font.dds != nullptr) {
             font.XPos = 20;
