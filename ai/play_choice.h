@@ -10,6 +10,12 @@ struct CardRating {
     float Rating = 0;
 };
 
+using CardRatings = std::array<CardRating, 16>;
+
 int ChooseComputerCard(int& seat);
 int ChoosePlayStandard(int& n, const HandView& hand);
 int ChoosePlayPartnership(int& n, const HandView& hand);
+
+// The ratings the two choices above pick from, forbidden cards already pushed down.
+CardRatings RatePlayStandard(int n, const HandView& hand);
+CardRatings RatePlayPartnership(int n, const HandView& hand);

@@ -34,19 +34,27 @@ int* HandCountOfSeat(int seat) {
 namespace {
 template <typename T> T& PickOf(int n, T& a, T& b, T& c, T& d) {
     switch (n) {
-    case 1: return b;
-    case 2: return c;
-    case 3: return d;
-    default: return a;
+    case 1:
+        return b;
+    case 2:
+        return c;
+    case 3:
+        return d;
+    default:
+        return a;
     }
 }
 } // namespace
 
-PileSprites& PileOf(int n) { return PickOf(n, G.Pile0, G.Pile1, G.Pile2, G.Pile3); }
+PileSprites& PileOf(int n) {
+    return PickOf(n, G.Pile0, G.Pile1, G.Pile2, G.Pile3);
+}
 int& PileCountOf(int n) {
     return PickOf(n, G.PileCount0, G.PileCount1, G.PileCount2, G.PileCount3);
 }
-CardList& TakenOf(int n) { return PickOf(n, G.Taken0, G.Taken1, G.Taken2, G.Taken3); }
+CardList& TakenOf(int n) {
+    return PickOf(n, G.Taken0, G.Taken1, G.Taken2, G.Taken3);
+}
 int& TakenCountOf(int n) {
     return PickOf(n, G.TakenCount0, G.TakenCount1, G.TakenCount2, G.TakenCount3);
 }
@@ -61,7 +69,7 @@ HistoryColumn& ScoreHistoryOf(int n) {
 }
 
 void BuildCardImageNames() {
-    static const char* const Ranks[13] = {"A", "2", "3", "4",  "5", "6", "7",
+    static const char* const Ranks[13] = {"A", "2", "3",  "4", "5", "6", "7",
                                           "8", "9", "10", "J", "Q", "K"};
     static const char Suits[4] = {'C', 'D', 'H', 'S'};
     for (int rank = 0; rank < 13; ++rank)
@@ -74,11 +82,16 @@ namespace {
 // Suit code of a file-name letter, or -1 for a character that names no suit.
 int SuitOfLetter(char c) {
     switch (c) {
-    case 'D': return 3;
-    case 'S': return 2;
-    case 'C': return 0;
-    case 'H': return 1;
-    default: return -1;
+    case 'D':
+        return 3;
+    case 'S':
+        return 2;
+    case 'C':
+        return 0;
+    case 'H':
+        return 1;
+    default:
+        return -1;
     }
 }
 } // namespace
@@ -94,12 +107,24 @@ void DeriveCardAttributes() {
         const char first = name.empty() ? '\0' : name[0];
         int rank = 0;
         switch (first) {
-        case 'J': rank = 11; break;
-        case 'Q': rank = 12; break;
-        case 'K': rank = 13; break;
-        case 'A': rank = 1; break;
-        case '1': rank = 10; break;
-        default: rank = first - '0'; break;
+        case 'J':
+            rank = 11;
+            break;
+        case 'Q':
+            rank = 12;
+            break;
+        case 'K':
+            rank = 13;
+            break;
+        case 'A':
+            rank = 1;
+            break;
+        case '1':
+            rank = 10;
+            break;
+        default:
+            rank = first - '0';
+            break;
         }
         G.CardRank[id] = rank;
         for (size_t i = 1; i <= 2 && i < name.size(); ++i) {
@@ -108,7 +133,8 @@ void DeriveCardAttributes() {
         }
     }
     G.RankStrength[1] = 12;
-    for (int rank = 2; rank <= 13; ++rank) G.RankStrength[rank] = rank - 2;
+    for (int rank = 2; rank <= 13; ++rank)
+        G.RankStrength[rank] = rank - 2;
 }
 
 int SeatAfter(int n) {

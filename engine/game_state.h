@@ -30,12 +30,16 @@ struct CardSprite {
     int Height = 0;
     bool Collected = false;
     int SpotIndex = 0;
+
+    bool operator==(const CardSprite&) const = default;
 };
 
 struct TrickSpotRecord {
     int X = 0;
     int Y = 0;
     bool Used = false;
+
+    bool operator==(const TrickSpotRecord&) const = default;
 };
 
 using HandSlots = std::array<CardSprite, 16>;

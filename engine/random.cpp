@@ -15,10 +15,12 @@ float Rnd() {
     return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f);
 }
 
-void Randomize(uint32_t seed) { Generator().seed(seed); }
+void Randomize(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 void RandomizeFromTimeOfDay() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    Randomize(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    Randomize(
+        static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }

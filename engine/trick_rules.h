@@ -12,3 +12,5 @@ void SetLeaderFromTwoOfClubs();
 void AddToTable(const CardSprite& sprite);
 void RemoveFromHand(CardSprite& sprite);
 void ResolveTrick();
+// The seat's card list and count afresh from its visible slots 0..12, in slot order.
+void RebuildHandCards(int seat);

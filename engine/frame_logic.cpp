@@ -1,0 +1,53 @@
+#include "engine/frame_logic.h"
+
+#include "engine/dealing.h"
+#include "engine/game_state.h"
+#include "engine/human_turn.h"
+#include "engine/phase_machine.h"
+
+namespace {
+
+bool InPhase(const char* phase) {
+    return G.GamePhase == phase;
+}
+
+bool HumanMayAct() {
+    return G.CurrentSeat == 0 && !G.HumanDone;
+}
+
+} // namespace
+
+void ReactToInput(const FrameInput& input) {
+    // The hand may be sorted only while the human still holds all thirteen cards.
+    if (input.ReorderKey && (InPhase(PhaseSelectDiscard) || InPhase(PhaseNormalPlay)) &&
+        G.HandCount0 > 12 && G.CurrentSeat == 0 && !AnyCardMoving()) {
+        G.PhaseBeforeReorder = G.GamePhase;
+        G.GamePhase = PhaseGatherHand;
+    }
+
+    G.ClickedSlot = -1;
+
+    if (input.LeftButton) {
+        if (InPhase(PhaseEndOfMatch))
+            NewDeal();
+        else if (HumanMayAct())
+            G.ClickedSlot = PickAtMouse(input.MouseX, input.MouseY);
+    }
+
+    if (input.RightButton && InPhase(PhaseSelectDiscard) && HumanMayAct())
+        UnmarkAtMouse(input.MouseX, input.MouseY);
+}
+
+void StartHumanChoice() {
+    if (G.ClickedSlot < 0) return;
+    if (InPhase(PhaseSelectDiscard))
+        ConfirmPass();
+    else
+        PlayToTable(G.Hand0[G.ClickedSlot]);
+}
+
+void RunFrameLogic(const FrameInput& input) {
+    ReactToInput(input);
+    PhaseStep();
+    StartHumanChoice();
+}

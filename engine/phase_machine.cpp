@@ -1,0 +1,345 @@
+#include "engine/phase_machine.h"
+
+#include "ai/hand_regroup.h"
+#include "ai/pass_choice.h"
+#include "ai/play_choice.h"
+#include "engine/dealing.h"
+#include "engine/random.h"
+#include "engine/scoring.h"
+#include "engine/trick_rules.h"
+#include "platform/tick_count.h"
+#include "presentation/card_movement.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t PauseAfterCard = 700;
+
+bool InPhase(const char* phase) {
+    return G.GamePhase == phase;
+}
+
+float Jitter(int range) {
+    return std::floor(Rnd() * static_cast<float>(range));
+}
+
+int SeatBefore(int seat) {
+    return seat == 0 ? 3 : seat - 1;
+}
+
+// The trick's cards fly as one group: all of them have the same number of steps.
+void StepTableCards() {
+    for (int i = 0; i < G.TableCount; ++i)
+        if (G.TableCards[i].Moving) AdvanceSprite(G.TableCards[i]);
+}
+
+void StepTrackedTableCard(int tracked) {
+    if (tracked < G.TableCount && G.TableCards[tracked].Moving)
+        OnSpriteArrived(G.TableCards[tracked]);
+}
+
+// The machine reaches seat 0 and waits for the mouse.
+void WaitForHuman() {
+    G.HumanDone = false;
+    G.HumanCommitted = false;
+    G.WaitingForHuman = true;
+}
+
+void NormalPlayStep() {
+    if (AnyCardMoving())
+        for (int slot = 0; slot < 13 && InPhase(PhaseNormalPlay); ++slot)
+            StepSprite(G.Hand0[slot]);
+    if (!InPhase(PhaseNormalPlay) || G.WaitingForHuman) return;
+
+    if (AnyCardMoving()) {
+        if (G.CurrentSeat != 0) StepSprite((*HandOfSeat(G.CurrentSeat))[G.AiPlaySlot]);
+        return;
+    }
+    G.PauseTaken = false;
+    G.CurrentSeat = SeatBefore(G.CurrentSeat);
+    if (G.CurrentSeat == 0) {
+        WaitForHuman();
+        return;
+    }
+    const int card = ChooseComputerCard(G.CurrentSeat);
+    G.AiPlaySlot = FindSlotOfCard(card, G.CurrentSeat);
+    CardSprite& sprite = (*HandOfSeat(G.CurrentSeat))[G.AiPlaySlot];
+    sprite.FaceUp = true;
+    PlayToTable(sprite);
+}
+
+void SelectDiscardStep() {
+    if (AnyCardMoving()) StepPassFlights(G.CurrentSeat, true);
+    if (!InPhase(PhaseSelectDiscard) || G.WaitingForHuman) return;
+
+    // A computer seat's cards take a second step in the same frame.
+    if (AnyCardMoving()) {
+        StepPassFlights(G.CurrentSeat, true);
+        return;
+    }
+    G.PauseTaken = false;
+    G.CurrentSeat = SeatBefore(G.CurrentSeat);
+    if (G.CurrentSeat == 0) {
+        WaitForHuman();
+        return;
+    }
+    ChoosePassCards(G.CurrentSeat);
+    StartPassOut(G.CurrentSeat);
+}
+
+void DiscardStep() {
+    if (AnyCardMoving()) {
+        StepPassFlights(G.CurrentSeat, false);
+        return;
+    }
+    G.CurrentSeat = SeatBefore(G.CurrentSeat);
+    StartPassIn(G.CurrentSeat);
+}
+
+void GatheringStep() {
+    if (!AnyCardMoving()) {
+        const CardSprite& winner = G.TableCards[G.GatherIndex];
+        GatherTrick(winner, winner.Y);
+    } else {
+        StepGathering();
+    }
+}
+
+void CollectingStep(int px, int py) {
+    if (AnyCardMoving())
+        StepCollecting();
+    else
+        SendTrickToPile(px, py);
+}
+
+void WePileStep() {
+    const int pile = G.StandardGame ? G.TrickWinner : 0;
+    switch (pile) {
+    case 1:
+        CollectingStep(G.TrickPileX1, G.TrickPileY1);
+        break;
+    case 2:
+        CollectingStep(G.TrickPileX2, G.TrickPileY2);
+        break;
+    case 3:
+        CollectingStep(G.TrickPileX3, G.TrickPileY3);
+        break;
+    default:
+        CollectingStep(G.TrickPileX0, G.TrickPileY0);
+        break;
+    }
+}
+
+void HandRegroupStep(bool gathering) {
+    if (AnyCardMoving())
+        StepHandRegroup();
+    else if (gathering)
+        StartHandGather(G.Hand0[0].X, G.Hand0[0].Y);
+    else
+        StartHandSpread();
+}
+
+void PausedStep() {
+    // Elapsed time in wrapping arithmetic, so a tick count that turns over never freezes the game.
+    const uint32_t elapsed =
+        static_cast<uint32_t>(GetTickCount()) - static_cast<uint32_t>(G.PauseStartTick);
+    if (elapsed > static_cast<uint32_t>(G.PauseLength)) {
+        G.GamePhase = G.PhaseBeforePause;
+        G.PauseTaken = true;
+    }
+}
+
+void OnPlayedCardArrived(CardSprite& sprite) {
+    ++G.PlayedCount;
+    ++G.TrickArrivals;
+    AddToTable(sprite);
+    RemoveFromHand(sprite);
+    sprite.Visible = false;
+    ResolveTrick();
+    if (G.HumanCommitted) G.WaitingForHuman = false;
+    if (InPhase(PhaseNormalPlay)) CheckDealOver();
+    if (!G.PauseTaken) StartPause(PauseAfterCard);
+}
+
+void OnTrickCollected(bool theirs) {
+    StopTableCards();
+    if (theirs)
+        MoveTrickToTheirPile();
+    else
+        MoveTrickToPile();
+    CompactTable();
+    G.GamePhase = PhaseNormalPlay;
+    CheckDealOver();
+    // The next play step moves one seat on in turn order, onto the winner.
+    G.CurrentSeat = (G.CurrentSeat + 1) % 4;
+}
+
+} // namespace
+
+void SetFlight(CardSprite& sprite, float tx, float ty) {
+    int steps = G.PlayFlightFrames;
+    if (InPhase(PhaseDealing)) steps /= G.DealFlightDivisor;
+    AimFlight(sprite, tx, ty, steps);
+}
+
+void FlyWithSound(CardSprite& sprite, float tx, float ty) {
+    if (AnyCardMoving()) return;
+    PlayFlipSound();
+    SetFlight(sprite, tx, ty);
+}
+
+void PlayToTable(CardSprite& sprite) {
+    if (AnyCardMoving()) return;
+    G.ClickedSlot = -1;
+    PlayFlipSound();
+    const int seat = G.CurrentSeat;
+    TrickSpotRecord& spot = G.TrickSpot[seat];
+    const float tx = Jitter(G.TrickJitterX) + static_cast<float>(spot.X);
+    const float ty = Jitter(G.TrickJitterY) + static_cast<float>(spot.Y);
+    SetFlight(sprite, tx, ty);
+    sprite.SpotIndex = seat;
+    spot.Used = true;
+}
+
+void StepSprite(CardSprite& sprite) {
+    if (!sprite.Moving) return;
+    AdvanceSprite(sprite);
+    OnSpriteArrived(sprite);
+}
+
+bool AnyCardMoving() {
+    for (int seat = 0; seat < 4; ++seat) {
+        const HandSlots& hand = *HandOfSeat(seat);
+        for (int slot = 0; slot < 13; ++slot)
+            if (hand[slot].Moving) return true;
+    }
+    for (int i = 0; i < 52; ++i)
+        if (G.Deck[i].Moving) return true;
+    for (int i = 0; i < G.TableCount; ++i)
+        if (G.TableCards[i].Moving) return true;
+    return false;
+}
+
+void StartPause(int32_t ms) {
+    G.PhaseBeforePause = G.GamePhase;
+    G.GamePhase = PhasePaused;
+    G.PauseStartTick = GetTickCount();
+    G.PauseLength = ms;
+}
+
+void StopTableCards() {
+    for (int i = 0; i < G.TableCount; ++i)
+        G.TableCards[i].Moving = false;
+}
+
+void GatherTrick(const CardSprite& winner, float y) {
+    if (AnyCardMoving()) return;
+    PlayFlipSound();
+    for (int i = 0; i < G.TableCount; ++i) {
+        if (i == G.GatherIndex) continue; // the winning card stays where it lies
+        CardSprite& card = G.TableCards[i];
+        card.FaceUp = true;
+        const float tx = Jitter(G.GatherJitterX) + winner.X;
+        const float ty = Jitter(G.GatherJitterY) + y;
+        AimFlight(card, tx, ty, G.FlightFrames);
+    }
+}
+
+void SendTrickToPile(int px, int py) {
+    if (AnyCardMoving()) return;
+    PlaySignSound();
+    for (int i = 0; i < G.TableCount; ++i) {
+        CardSprite& card = G.TableCards[i];
+        card.FaceUp = false;
+        const float tx = Jitter(G.GatherJitterX) + static_cast<float>(px);
+        const float ty = Jitter(G.GatherJitterY) + static_cast<float>(py);
+        AimFlight(card, tx, ty, G.FlightFrames);
+        G.TrickSpot[card.SpotIndex].Used = false;
+    }
+}
+
+void StepGathering() {
+    StepTableCards();
+    int tracked = 0;
+    while (tracked % 4 == G.GatherIndex % 4)
+        ++tracked;
+    StepTrackedTableCard(tracked);
+}
+
+void StepCollecting() {
+    StepTableCards();
+    StepTrackedTableCard(G.GatherIndex == 0 ? 1 : 0);
+}
+
+int FindSlotOfCard(int card, int seat) {
+    const HandSlots& hand = *HandOfSeat(seat);
+    for (int slot = 0; slot < 13; ++slot)
+        if (hand[slot].Card == card) return slot;
+    return 0; // not reached: a computer seat only ever chooses a card it holds
+}
+
+void OnSpriteArrived(CardSprite& sprite) {
+    if (!sprite.Moving || !HasArrived(sprite)) return;
+    sprite.Moving = false;
+
+    if (InPhase(PhaseNormalPlay)) {
+        OnPlayedCardArrived(sprite);
+    } else if (InPhase(PhaseDealing)) {
+        OnDealtCardArrived(sprite);
+    } else if (InPhase(PhaseSelectDiscard)) {
+        StopPassedSlots();
+        if (G.HumanCommitted) G.WaitingForHuman = false;
+        if (++G.PassMarkArrivals == 4) {
+            ExchangePassedCards();
+            G.GamePhase = PhaseDiscard;
+        }
+    } else if (InPhase(PhaseDiscard)) {
+        StopPassedSlots();
+        if (++G.PassArrivals == 4) {
+            SettlePassedCards();
+            SetLeaderFromTwoOfClubs();
+            G.GamePhase = PhaseNormalPlay;
+        }
+    } else if (InPhase(PhaseWeGathering)) {
+        StopTableCards();
+        G.GamePhase = PhaseWeGetting;
+    } else if (InPhase(PhaseTheyGathering)) {
+        StopTableCards();
+        G.GamePhase = PhaseTheyGetting;
+    } else if (InPhase(PhaseWeGetting)) {
+        OnTrickCollected(false);
+    } else if (InPhase(PhaseTheyGetting)) {
+        OnTrickCollected(true);
+    } else if (InPhase(PhaseGatherHand)) {
+        StopHandRegroup();
+        SortHand();
+        G.GamePhase = PhaseSpreadHand;
+    } else if (InPhase(PhaseSpreadHand)) {
+        StopHandRegroup();
+        G.GamePhase = G.PhaseBeforeReorder;
+    }
+}
+
+void PhaseStep() {
+    if (InPhase(PhasePaused))
+        PausedStep();
+    else if (InPhase(PhaseNormalPlay))
+        NormalPlayStep();
+    else if (InPhase(PhaseSelectDiscard))
+        SelectDiscardStep();
+    else if (InPhase(PhaseDiscard))
+        DiscardStep();
+    else if (InPhase(PhaseDealing))
+        DealingStep();
+    else if (InPhase(PhaseWeGathering) || InPhase(PhaseTheyGathering))
+        GatheringStep();
+    else if (InPhase(PhaseWeGetting))
+        WePileStep();
+    else if (InPhase(PhaseTheyGetting))
+        CollectingStep(G.TrickPileX2, G.TrickPileY2);
+    else if (InPhase(PhaseGatherHand))
+        HandRegroupStep(true);
+    else if (InPhase(PhaseSpreadHand))
+        HandRegroupStep(false);
+}

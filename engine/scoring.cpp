@@ -1,0 +1,144 @@
+#include "engine/scoring.h"
+
+#include "ai/hand_queries.h"
+#include "ai/player_names.h"
+#include "engine/game_state.h"
+#include "platform/sound.h"
+
+namespace {
+
+constexpr int MoonPoints = 26;
+
+// The trick on the table goes face down onto a pile, and its card ids onto a taken list.
+// Every card of a resolved trick is marked collected, so the whole table moves.
+void MoveTrickInto(int pile, int taken) {
+    PileSprites& sprites = PileOf(pile);
+    int& pileCount = PileCountOf(pile);
+    for (int j = 0; j < G.TableCount; ++j) {
+        const CardSprite& card = G.TableCards[j];
+        CardSprite& entry = sprites[pileCount++];
+        entry.Card = card.Card;
+        entry.X = card.X;
+        entry.Y = card.Y;
+        entry.FaceUp = card.FaceUp;
+        entry.Visible = true;
+    }
+    CardList& list = TakenOf(taken);
+    int& takenCount = TakenCountOf(taken);
+    for (int j = 0; j < G.TableIdCount; ++j)
+        list[takenCount++] = G.TableCardIds[j];
+}
+
+int SumOfPoints(int taken) {
+    int sum = 0;
+    for (int i = 0; i < TakenCountOf(taken); ++i)
+        sum += CardPoints(TakenOf(taken)[i]);
+    return sum;
+}
+
+void RecordDeal(int lists) {
+    for (int n = 0; n < lists; ++n) {
+        ScoreHistoryOf(n)[G.HistoryCount] = DealPointsOf(n);
+        MatchScoreOf(n) += DealPointsOf(n);
+    }
+    ++G.HistoryCount;
+    G.MatchResultText.clear();
+    if (G.HistoryCount > 9) G.HistoryFull = true;
+}
+
+void EndMatch(bool won) {
+    G.NewMatchPending = true;
+    G.MatchResultText = won ? "We Won!" : "We lost!";
+    PlaySound(won ? SndWinGame : SndLoseGame, false);
+}
+
+void ScorePartnershipDeal() {
+    RecordDeal(2);
+    const int we = G.MatchScore0;
+    const int they = G.MatchScore1;
+    if (we > G.MatchLimit && we > they)
+        EndMatch(false);
+    else if (they > G.MatchLimit && they > we)
+        EndMatch(true);
+    else
+        PlaySound(SndIntro, false); // nobody over the limit, or both level
+}
+
+void ScoreStandardDeal() {
+    CountDealPoints();
+    RecordDeal(4);
+    bool over = false;
+    bool someoneLower = false;
+    for (int n = 0; n < 4; ++n) {
+        over = over || MatchScoreOf(n) > G.MatchLimit;
+        someoneLower = someoneLower || (n > 0 && MatchScoreOf(n) < G.MatchScore0);
+    }
+    if (!over)
+        PlaySound(SndIntro, false);
+    else
+        EndMatch(!someoneLower); // the human wins with the lowest total, ties included
+}
+
+} // namespace
+
+void MoveTrickToPile() {
+    if (G.StandardGame)
+        MoveTrickInto(G.TrickWinner, G.TrickWinner);
+    else
+        MoveTrickInto(0, 0);
+}
+
+void MoveTrickToTheirPile() {
+    MoveTrickInto(2, 1);
+}
+
+void CompactTable() {
+    for (TrickSpotRecord& spot : G.TrickSpot)
+        spot.Used = false;
+    for (int j = 0; j < G.TableCount; ++j)
+        G.TableCards[j].Collected = false;
+    G.TableCount = 0;
+    G.TableIdCount = 0;
+    CountTeamPoints();
+}
+
+void CountTeamPoints() {
+    if (G.StandardGame) return;
+    G.DealPoints0 = SumOfPoints(0);
+    G.DealPoints1 = SumOfPoints(1);
+    // A team that takes every point gives all 26 to the other team.
+    if (G.DealPoints0 == MoonPoints) {
+        G.DealPoints1 = MoonPoints;
+        G.DealPoints0 = 0;
+    } else if (G.DealPoints1 == MoonPoints) {
+        G.DealPoints1 = 0;
+        G.DealPoints0 = MoonPoints;
+    }
+}
+
+void CountDealPoints() {
+    for (int n = 0; n < 4; ++n) {
+        int& points = DealPointsOf(n);
+        points = SumOfPoints(n);
+        // Taking every point is rewarded with minus 26.
+        if (points == MoonPoints) points = -MoonPoints;
+    }
+}
+
+void CheckDealOver() {
+    if (G.PlayedCount != 52) return;
+    G.GamePhase = PhaseEndOfMatch;
+    ScoreDeal();
+}
+
+void ScoreDeal() {
+    if (G.StandardGame)
+        ScoreStandardDeal();
+    else
+        ScorePartnershipDeal();
+}
+
+void ResetMatchLimit() {
+    G.MatchLimit = 99;
+    PickPlayerNames();
+}

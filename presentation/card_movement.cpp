@@ -1,0 +1,150 @@
+#include "presentation/card_movement.h"
+
+#include "engine/phase_machine.h"
+#include "engine/random.h"
+#include "engine/trick_rules.h"
+
+#include <cmath>
+
+namespace {
+
+int SignOf(float d) {
+    return (d > 0.0f) - (d < 0.0f);
+}
+
+// Slot P(seat, i): the i-th of the three hand slots the seat passes from and receives into.
+CardSprite& PassSlot(int seat, int i) {
+    return (*HandOfSeat(seat))[G.SeatInfo[seat][9 + i]];
+}
+
+} // namespace
+
+void AimFlight(CardSprite& sprite, float tx, float ty, int steps) {
+    sprite.Moving = true;
+    sprite.TargetX = tx;
+    sprite.TargetY = ty;
+    sprite.DirX = SignOf(tx - sprite.X);
+    sprite.DirY = SignOf(ty - sprite.Y);
+    sprite.StepX = std::fabs(tx - sprite.X) / static_cast<float>(steps);
+    sprite.StepY = std::fabs(ty - sprite.Y) / static_cast<float>(steps);
+}
+
+void AdvanceSprite(CardSprite& sprite) {
+    sprite.X += static_cast<float>(sprite.DirX) * sprite.StepX;
+    sprite.Y += static_cast<float>(sprite.DirY) * sprite.StepY;
+}
+
+bool HasArrived(const CardSprite& sprite) {
+    const float dx = std::fabs(sprite.X - sprite.TargetX);
+    const float dy = std::fabs(sprite.Y - sprite.TargetY);
+    return dx <= static_cast<float>(G.ArriveToleranceX) &&
+           dy <= static_cast<float>(G.ArriveToleranceY);
+}
+
+void StartPassOut(int seat) {
+    if (AnyCardMoving()) return;
+    // Cards always go to the next seat in play order: 0 to 3, 3 to 2, 2 to 1, 1 to 0.
+    const int receiver = (seat + 3) % 4;
+    const float r1 = Rnd();
+    const float tx = static_cast<float>(G.PassPileX[receiver]) +
+                     std::floor(r1 * static_cast<float>(G.TrickJitterX));
+    const float r2 = Rnd();
+    const float ty = static_cast<float>(G.PassPileY[receiver]) +
+                     std::floor(r2 * static_cast<float>(G.TrickJitterY));
+    PlayFlipSound();
+    for (int i = 0; i < 3; ++i) {
+        CardSprite& sprite = PassSlot(seat, i);
+        sprite.FaceUp = false;
+        AimFlight(sprite, tx, ty, 2 * G.FlightFrames);
+    }
+}
+
+void StepPassFlights(int seat, bool outgoing) {
+    for (int i = 0; i < 3; ++i) {
+        CardSprite& sprite = PassSlot(seat, i);
+        if (sprite.Moving) AdvanceSprite(sprite);
+    }
+    // The three outgoing cards share one target and one step count, so the first stands for
+    // all; the incoming ones fly to three different slots and are all waited for.
+    if (outgoing)
+        OnSpriteArrived(PassSlot(seat, 0));
+    else
+        CheckPassInArrival(seat);
+}
+
+void CheckPassInArrival(int seat) {
+    for (int i = 0; i < 3; ++i) {
+        const CardSprite& sprite = PassSlot(seat, i);
+        if (sprite.Moving && !HasArrived(sprite)) return;
+    }
+    OnSpriteArrived(PassSlot(seat, 0));
+}
+
+void StopPassedSlots() {
+    for (int i = 0; i < 3; ++i)
+        PassSlot(G.CurrentSeat, i).Moving = false;
+}
+
+void ExchangePassedCards() {
+    // Every seat receives, in its own pass slots, the cards of the seat one above it.
+    for (int i = 0; i < 3; ++i) {
+        const int kept = PassSlot(0, i).Card;
+        for (int s = 0; s < 3; ++s)
+            PassSlot(s, i).Card = PassSlot(s + 1, i).Card;
+        PassSlot(3, i).Card = kept;
+    }
+    // The received cards lie where the passed ones landed: on the receiver's pass pile.
+    for (int i = 0; i < 3; ++i) {
+        const float keptX = PassSlot(0, i).X;
+        const float keptY = PassSlot(0, i).Y;
+        for (int s = 0; s < 3; ++s) {
+            PassSlot(s, i).X = PassSlot(s + 1, i).X;
+            PassSlot(s, i).Y = PassSlot(s + 1, i).Y;
+        }
+        PassSlot(3, i).X = keptX;
+        PassSlot(3, i).Y = keptY;
+    }
+    // The card lists follow the cards: the players choose from them and the rules ask them.
+    for (int s = 0; s < 4; ++s)
+        RebuildHandCards(s);
+}
+
+void StartPassIn(int seat) {
+    if (AnyCardMoving()) return;
+    PlayFlipSound();
+    for (int i = 0; i < 3; ++i) {
+        CardSprite& sprite = PassSlot(seat, i);
+        sprite.FaceUp = seat == 0;
+        AimFlight(sprite, static_cast<float>(sprite.HomeX), static_cast<float>(sprite.HomeY),
+                  G.FlightFrames);
+    }
+}
+
+void SettlePassedCards() {
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 3; ++i) {
+            CardSprite& sprite = PassSlot(s, i);
+            sprite.X = static_cast<float>(sprite.HomeX);
+            sprite.Y = static_cast<float>(sprite.HomeY);
+        }
+}
+
+void SortHand() {
+    int held[13];
+    int n = 0;
+    for (int slot = 0; slot < 13; ++slot)
+        if (G.Hand0[slot].Visible) held[n++] = G.Hand0[slot].Card;
+
+    int sorted[13];
+    int m = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int strength = 12; strength >= 0; --strength)
+            for (int i = 0; i < n; ++i)
+                if (G.CardSuit[held[i]] == suit && G.RankStrength[G.CardRank[held[i]]] == strength)
+                    sorted[m++] = held[i];
+
+    m = 0;
+    for (int slot = 0; slot < 13; ++slot)
+        if (G.Hand0[slot].Visible) G.Hand0[slot].Card = sorted[m++];
+    RebuildHandCards(0);
+}

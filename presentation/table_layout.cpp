@@ -1,0 +1,113 @@
+#include "presentation/table_layout.h"
+
+#include "engine/game_state.h"
+
+#include <cmath>
+
+namespace {
+
+bool SmallTable() {
+    return G.ScreenModeName == "800x600";
+}
+
+int RoundToEven(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// The landing spots of the four seats on the design grid, before their shift to the right.
+constexpr int SpotDesignX[4] = {430, 520, 440, 370};
+constexpr int SpotDesignY[4] = {310, 260, 210, 260};
+constexpr int SpotShiftX = 25;
+
+} // namespace
+
+int GridValue(int design) {
+    const float scale = 800.0f / 1024.0f; // 0.78125, exact in single precision
+    return SmallTable() ? RoundToEven(static_cast<float>(design) * scale) : design;
+}
+
+int FixedValue(int value) {
+    const float scale = 1024.0f / 800.0f;
+    return SmallTable() ? value : RoundToEven(static_cast<float>(value) * scale);
+}
+
+void TableSpotPosition(int spot, int& x, int& y) {
+    x = GridValue(SpotDesignX[spot] + SpotShiftX);
+    y = GridValue(SpotDesignY[spot]);
+}
+
+void SetUpTableLayout() {
+    G.ScoreHeadingGap = "   ";
+
+    // The fourth deck's cards are bigger; the image loading sets the height by deck.
+    G.CardWidth = SmallTable() ? 108 : 138;
+
+    G.SouthHandX = FixedValue(155);
+    G.SouthHandY = FixedValue(420);
+    G.SouthHandStep = GridValue(42);
+    G.EastHandX = FixedValue(620);
+    G.EastHandY = FixedValue(220);
+    G.EastHandStep = GridValue(6);
+    G.NorthHandX = FixedValue(300);
+    G.NorthHandY = FixedValue(5);
+    G.NorthHandStep = GridValue(6);
+    G.WestHandX = FixedValue(5);
+    G.WestHandY = FixedValue(220);
+    G.WestHandStep = GridValue(6);
+    G.SouthDealX = FixedValue(155);
+    G.SouthDealY = FixedValue(420);
+    G.SouthDealStep = GridValue(42);
+
+    G.DeckX = FixedValue(5);
+    G.DeckY = GridValue(5);
+    G.DeckStackOffset = GridValue(10);
+    G.DeckStackStep = FixedValue(1);
+
+    G.GatherJitterX = GridValue(10);
+    G.GatherJitterY = GridValue(10);
+    G.TrickJitterX = GridValue(26);
+    G.TrickJitterY = GridValue(20);
+
+    G.ScorePageX = GridValue(200);
+    G.ScorePageY = GridValue(5);
+    G.ScoreColumnX = GridValue(350);
+    G.ScoreTopY = GridValue(120);
+    G.ScoreRowStep = GridValue(40);
+    G.ScoreTotalX = GridValue(350);
+    G.ScoreTotalY = GridValue(560);
+    G.ScoreResultX = GridValue(350);
+    G.ScoreResultY = GridValue(600);
+
+    G.ClockX = FixedValue(700);
+    G.ClockY = FixedValue(572);
+
+    // Flights are counted in frames, so the speed does not depend on the screen.
+    G.FlightFrames = G.SlowerCardSpeed ? 40 : 20;
+    G.PlayFlightFrames = G.FlightFrames / 2;
+    G.DealFlightDivisor = 1;
+    G.ArriveToleranceX = GridValue(10);
+    G.ArriveToleranceY = GridValue(10);
+
+    if (SmallTable()) G.ScoreHeadingGap = "      ";
+
+    // Each seat's pass pile lies beside its hand: right of the human's and of the left-hand
+    // stack, left of the right-hand and the top stacks.
+    G.PassPileX[0] = G.SouthHandX + 13 * G.SouthHandStep - FixedValue(20) + G.CardWidth;
+    G.PassPileY[0] = G.SouthHandY - FixedValue(10);
+    G.PassPileX[1] = G.EastHandX - G.CardWidth - FixedValue(30);
+    G.PassPileY[1] = G.EastHandY;
+    G.PassPileX[2] = G.NorthHandX - G.CardWidth - FixedValue(30);
+    G.PassPileY[2] = G.NorthHandY;
+    G.PassPileX[3] = G.WestHandX + 13 * G.WestHandStep + G.CardWidth + FixedValue(30);
+    G.PassPileY[3] = G.WestHandY;
+
+    // Won tricks pile up in the four corners of the cloth around the hands.
+    G.TrickPileX0 = G.WestHandX + FixedValue(15);
+    G.TrickPileY0 = G.SouthHandY - FixedValue(20);
+    G.TrickPileX1 = G.PassPileX[0];
+    G.TrickPileY1 = G.SouthHandY - FixedValue(20);
+    G.TrickPileX2 = G.PassPileX[0] - FixedValue(80);
+    G.TrickPileY2 = G.NorthHandY;
+    G.TrickPileX3 = G.WestHandX + FixedValue(15);
+    G.TrickPileY3 = G.NorthHandY + FixedValue(15);
+}

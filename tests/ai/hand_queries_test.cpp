@@ -1,0 +1,222 @@
+#include "ai/hand_queries.h"
+
+#include "position.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HandQueries : public ::testing::Test {
+  protected:
+    void SetUp() override { FreshGame(); }
+};
+
+TEST_F(HandQueries, CardPointsFollowTheOptions) {
+    struct Case {
+        const char* card;
+        bool jackOfDiamonds;
+        bool koupes;
+        int points;
+    };
+    const Case cases[] = {
+        {"JD", true, false, -10}, {"JD", false, false, 0}, {"JD", true, true, 0},
+        {"KS", true, false, 0},   {"AS", false, false, 0}, {"QS", false, false, 13},
+        {"QS", true, true, 13},   {"2H", false, false, 1}, {"AH", false, true, 1},
+        {"QD", true, false, 0},   {"JH", true, false, 1},  {"10D", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        G.JackOfDiamonds = c.jackOfDiamonds;
+        G.KoupesGame = c.koupes;
+        EXPECT_EQ(CardPoints(Card(c.card)), c.points);
+    }
+}
+
+TEST_F(HandQueries, TrickPointsAddUpTheTable) {
+    struct Case {
+        const char* table;
+        bool jackOfDiamonds;
+        int points;
+    };
+    const Case cases[] = {
+        {"", true, 0},         {"QS 2H 3H", false, 15}, {"JD", true, -10},
+        {"JD 4H QS", true, 4}, {"JD 4H", false, 1},     {"5C KC AC 2C", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        G.JackOfDiamonds = c.jackOfDiamonds;
+        LayTable(c.table);
+        EXPECT_EQ(TrickPoints(), c.points);
+    }
+}
+
+TEST_F(HandQueries, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
+    EXPECT_FALSE(CardBeats(Card("AC"), Card("2C")));
+    LayTable("5D");
+    struct Case {
+        const char* a;
+        const char* b;
+        bool beats;
+    };
+    const Case cases[] = {
+        {"AC", "2C", true},  {"2C", "AC", false}, {"KC", "QC", true},  {"AH", "2C", false},
+        {"QS", "QS", false}, {"10D", "9D", true}, {"2D", "AC", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " over " + c.b);
+        EXPECT_EQ(CardBeats(Card(c.a), Card(c.b)), c.beats);
+    }
+}
+
+TEST_F(HandQueries, WinningPositionOfTheTrickSoFar) {
+    struct Case {
+        const char* table;
+        int position;
+    };
+    const Case cases[] = {
+        {"", 0},         {"2C", 0},       {"2C 9C", 1},    {"9C 2C", 0},
+        {"2C 9H", 0},    {"2C 9C KD", 1}, {"2C 9D 5C", 2}, {"QC 9C KD", 0},
+        {"2C 9C KC", 2}, {"2C 9C 5C", 1}, {"2C 9D 5D", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        LayTable(c.table);
+        EXPECT_EQ(WinningPosition(), c.position);
+    }
+}
+
+TEST_F(HandQueries, WouldWinTrick) {
+    struct Case {
+        const char* table;
+        const char* card;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"", "AS", false},        {"5H QH", "KH", true},     {"5H QH", "10H", false},
+        {"2C", "AH", false},      {"2C KD", "AD", false},    {"5H", "6H", true},
+        {"5H", "4H", false},      {"5H 9D QH", "KH", true},  {"5H 9D QH", "JH", false},
+        {"5H 9D AD", "6H", true}, {"10S 2S 3S", "JS", true}, {"10S 2S 3S", "9S", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " on " + c.table);
+        LayTable(c.table);
+        EXPECT_EQ(WouldWinTrick(Card(c.card)), c.wins);
+    }
+}
+
+TEST_F(HandQueries, WhatTheHandHolds) {
+    struct Case {
+        const char* table;
+        const char* hand;
+        bool ledSuit;
+        bool aceOfSpades;
+    };
+    const Case cases[] = {
+        {"5C", "QS AD 2H", false, false}, {"5C", "QS 2C", true, false}, {"5S", "KS AS", true, true},
+        {"5D", "AC AH AD", true, false},  {"5H", "AC AS", false, true}, {"", "AS", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " on " + c.table);
+        LayTable(c.table);
+        int n = 0;
+        const HandView hand = MakeHand(c.hand, n);
+        EXPECT_EQ(HoldsLedSuit(n, hand), c.ledSuit);
+        EXPECT_EQ(HoldsAceOfSpades(n, hand), c.aceOfSpades);
+    }
+}
+
+TEST_F(HandQueries, OnlyTheFirstNEntriesOfAHandCount) {
+    LayTable("5S");
+    int n = 0;
+    HandView hand = MakeHand("2D AS", n);
+    n = 1;
+    EXPECT_FALSE(HoldsLedSuit(n, hand));
+    EXPECT_FALSE(HoldsAceOfSpades(n, hand));
+    EXPECT_FALSE(CardIsSeen(1, 2, n, hand));
+    EXPECT_EQ(CountSeenHigher(Card("5S"), n, hand), 0);
+}
+
+// A seat sees the four piles, the table and its own hand, and nothing of the other hands.
+TEST_F(HandQueries, CardIsSeenInEveryPlaceASeatMayLookAt) {
+    int n = 0;
+    const HandView hand = MakeHand("3D", n);
+    const int queen = 12, spades = 2;
+    EXPECT_FALSE(CardIsSeen(queen, spades, n, hand));
+
+    GiveSeat(2, "QS");
+    EXPECT_FALSE(CardIsSeen(queen, spades, n, hand));
+
+    for (int pile = 0; pile < 4; ++pile) {
+        SCOPED_TRACE(pile);
+        FreshGame();
+        LayTaken("2C 3C QS 4C", pile);
+        EXPECT_TRUE(CardIsSeen(queen, spades, n, hand));
+        EXPECT_FALSE(CardIsSeen(queen, 0, n, hand));
+    }
+
+    FreshGame();
+    LayTable("5S QS");
+    EXPECT_TRUE(CardIsSeen(queen, spades, n, hand));
+    EXPECT_TRUE(CardIsSeen(3, 3, n, hand));
+    EXPECT_FALSE(CardIsSeen(13, spades, n, hand));
+}
+
+TEST_F(HandQueries, AceOfSpadesAtRiskWhileTheQueenIsUnseen) {
+    struct Case {
+        const char* table;
+        const char* taken;
+        const char* hand;
+        const char* card;
+        bool risk;
+    };
+    const Case cases[] = {
+        {"5S", "", "AS KS 2D", "AS", true},  {"5S", "", "AS QS", "AS", false},
+        {"5S QS", "", "AS KS", "AS", false}, {"5S", "2S QS 4S 6S", "AS", "AS", false},
+        {"5C", "", "AS AC", "AS", false},    {"5C", "", "AS AC", "AC", false},
+        {"5S", "", "AS KS 2D", "KS", false}, {"5S 9D", "", "AS", "AS", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " on " + c.table + " holding " + c.hand);
+        FreshGame();
+        LayTable(c.table);
+        LayTaken(c.taken, 3);
+        int n = 0;
+        const HandView hand = MakeHand(c.hand, n);
+        EXPECT_EQ(AceOfSpadesAtRisk(Card(c.card), n, hand), c.risk);
+    }
+}
+
+TEST_F(HandQueries, SeenCardsAboveAndBelowAndTheBaseScore) {
+    struct Case {
+        const char* taken;
+        const char* table;
+        const char* hand;
+        const char* card;
+        int higher;
+        int lower;
+        float base;
+    };
+    const Case cases[] = {
+        {"", "", "AS KS", "KS", 1, 0, 12.1f},
+        {"", "", "AS KS", "AS", 0, 1, 13.1f},
+        {"", "", "2C", "2C", 0, 0, 0.0f},
+        {"", "", "AD", "AD", 0, 0, 12.0f},
+        {"2H 3C", "4H", "AH 5H", "AH", 0, 3, 15.3f},
+        {"2C 4C 6C 8C", "5C", "KC 3C 2D", "3C", 5, 1, 5.6f},
+        {"2C 4C 6C 8C", "5C", "KC 3C 2D", "KC", 0, 6, 17.6f},
+        {"9C 10C JC QC", "2C 3C 4C", "AC KC 5D", "KC", 1, 7, 17.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card) + " holding " + c.hand);
+        FreshGame();
+        LayTaken(c.taken, 1);
+        LayTable(c.table);
+        int n = 0;
+        const HandView hand = MakeHand(c.hand, n);
+        EXPECT_EQ(CountSeenHigher(Card(c.card), n, hand), c.higher);
+        EXPECT_EQ(CountSeenLower(Card(c.card), n, hand), c.lower);
+        EXPECT_FLOAT_EQ(BaseScore(Card(c.card), n, hand), c.base);
+    }
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include "engine/dealing.h"
+#include "engine/random.h"
+#include "engine/scoring.h"
+#include "support/game_setup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string AllHearts = "AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH";
+
+struct DealCase {
+    const char* what;
+    bool jack;
+    bool koupes;
+    std::string taken[4];
+    int points[4];
+};
+
+TEST(Scoring, StandardDealPointsWithTheMoonAndTheJack) {
+    const DealCase cases[] = {
+        {"plain deal",
+         false,
+         false,
+         {"2H 3H 4H 5H 6H", "QS 7H 8H", "2C", "9H 10H JH QH KH AH"},
+         {5, 15, 0, 6}},
+        {"moon", false, false, {"", "", "QS " + AllHearts, ""}, {0, 0, -26, 0}},
+        {"moon, the jack elsewhere",
+         true,
+         false,
+         {"JD", "", "QS " + AllHearts, ""},
+         {-10, 0, -26, 0}},
+        {"the jack spoils the moon",
+         true,
+         false,
+         {"", "", "QS JD " + AllHearts, ""},
+         {0, 0, 16, 0}},
+        {"the jack is nothing in Koupes",
+         true,
+         true,
+         {"JD 2H", "", "QS AH 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH", ""},
+         {1, 0, 25, 0}},
+    };
+    for (const DealCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFreshGame({.Koupes = c.koupes, .JackOfDiamonds = c.jack});
+        for (int n = 0; n < 4; ++n)
+            LayTaken(c.taken[n], n);
+        CountDealPoints();
+        for (int n = 0; n < 4; ++n)
+            EXPECT_EQ(DealPointsOf(n), c.points[n]) << "seat " << n;
+    }
+}
+
+TEST(Scoring, PartnershipMoonGivesTheOtherTeam26) {
+    const struct {
+        const char* we;
+        const char* they;
+        int wePoints, theyPoints;
+    } cases[] = {
+        {"QS 2H 3H", "4H 5H 6H 7H 8H 9H 10H JH QH KH AH", 15, 11},
+        {"2C", "QS 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH", 26, 0},
+        {"QS 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH", "2C", 0, 26},
+    };
+    for (const auto& c : cases) {
+        StartFreshGame({.Partnership = true});
+        LayTaken(c.we, 0);
+        LayTaken(c.they, 1);
+        CountTeamPoints();
+        EXPECT_EQ(G.DealPoints0, c.wePoints) << c.we;
+        EXPECT_EQ(G.DealPoints1, c.theyPoints) << c.we;
+    }
+}
+
+TEST(Scoring, StandardGameLeavesTeamPointsAlone) {
+    StartFreshGame();
+    LayTaken("QS", 0);
+    G.DealPoints0 = 3;
+    CountTeamPoints();
+    EXPECT_EQ(G.DealPoints0, 3);
+}
+
+TEST(Scoring, ACollectedTrickGoesToTheWinnersPile) {
+    const struct {
+        bool partnership;
+        bool theirs;
+        int winner;
+        int pile;
+        int taken;
+    } cases[] = {{false, false, 3, 3, 3},
+                 {false, false, 1, 1, 1},
+                 {true, false, 2, 0, 0},
+                 {true, true, 1, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pile);
+        StartFreshGame({.Partnership = c.partnership});
+        LayTaken("2C 3C 4C 5C", c.pile, c.taken); // an earlier trick stays underneath
+        LayTable("9H QS 2D KH");
+        for (int i = 0; i < 4; ++i) {
+            G.TableCards[i].FaceUp = false;
+            G.TableCards[i].Collected = true;
+            G.TableCards[i].SpotIndex = i;
+            G.TrickSpot[i].Used = true;
+        }
+        G.TrickWinner = c.winner;
+        if (c.theirs)
+            MoveTrickToTheirPile();
+        else
+            MoveTrickToPile();
+        CompactTable();
+
+        ASSERT_EQ(PileCountOf(c.pile), 8);
+        ASSERT_EQ(TakenCountOf(c.taken), 8);
+        const std::vector<int> trick = Cards("9H QS 2D KH");
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(PileOf(c.pile)[4 + i].Card, trick[i]);
+            EXPECT_TRUE(PileOf(c.pile)[4 + i].Visible);
+            EXPECT_FALSE(PileOf(c.pile)[4 + i].FaceUp);
+            EXPECT_EQ(TakenOf(c.taken)[4 + i], trick[i]);
+            EXPECT_FALSE(G.TrickSpot[i].Used);
+            EXPECT_FALSE(G.TableCards[i].Collected);
+        }
+        EXPECT_EQ(G.TableCount, 0);
+        EXPECT_EQ(G.TableIdCount, 0);
+        // The partnership points are counted after every trick.
+        if (c.partnership) {
+            EXPECT_EQ(DealPointsOf(c.taken), 15);
+        }
+    }
+}
+
+struct MatchEndCase {
+    bool partnership;
+    int totals[4];
+    const char* result;
+};
+
+TEST(Scoring, TheMatchEndsWhenATotalPasses99) {
+    const MatchEndCase cases[] = {
+        {false, {102, 40, 60, 70}, "We lost!"},
+        {false, {30, 101, 50, 60}, "We Won!"},
+        {false, {99, 99, 99, 99}, ""},
+        {false, {50, 50, 101, 60}, "We Won!"},
+        {false, {100, 100, 40, 50}, "We lost!"},
+        {true, {104, 80, 0, 0}, "We lost!"},
+        {true, {80, 104, 0, 0}, "We Won!"},
+        {true, {104, 104, 0, 0}, ""},
+        {true, {99, 40, 0, 0}, ""},
+    };
+    for (const MatchEndCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.totals[0] << " " << c.totals[1] << " " << c.totals[2]
+                                        << " " << c.totals[3]);
+        StartFreshGame({.Partnership = c.partnership});
+        G.MatchLimit = 99;
+        for (int n = 0; n < 4; ++n)
+            MatchScoreOf(n) = c.totals[n];
+        G.MatchResultText = "stale";
+        ScoreDeal(); // nothing taken: the deal adds 0
+        EXPECT_EQ(G.MatchResultText, c.result);
+        EXPECT_EQ(G.NewMatchPending, std::string(c.result) != "");
+    }
+}
+
+TEST(Scoring, TheEleventhDealStartsTheHistoryAgain) {
+    StartFreshGame();
+    Randomize(1);
+    ResetMatchLimit();
+    for (int deal = 1; deal <= 10; ++deal) {
+        // Seat 1 takes one heart more in every deal: 1, 2, ... 10 points.
+        G.PileCount1 = G.TakenCount1 = 0;
+        LayTaken(std::string("2H 3H 4H 5H 6H 7H 8H 9H JH QH ").substr(0, 3 * deal), 1);
+        ScoreDeal();
+        EXPECT_EQ(G.HistoryCount, deal);
+        EXPECT_EQ(G.ScoreHistory1[deal - 1], deal);
+    }
+    EXPECT_TRUE(G.HistoryFull);
+    EXPECT_EQ(G.MatchScore1, 55);
+    NewDeal();
+    EXPECT_EQ(G.HistoryCount, 0);
+    LayTaken("QS", 3);
+    ScoreDeal();
+    EXPECT_EQ(G.HistoryCount, 1);
+    EXPECT_EQ(G.ScoreHistory3[0], 13);
+    EXPECT_EQ(G.ScoreHistory1[0], 0);
+    EXPECT_EQ(G.MatchScore1, 55);
+    EXPECT_EQ(G.MatchScore3, 13);
+    EXPECT_FALSE(G.HistoryFull);
+}
+
+TEST(Scoring, TheDealEndsWithTheFiftySecondCard) {
+    StartFreshGame();
+    G.MatchLimit = 99;
+    G.GamePhase = PhaseNormalPlay;
+    G.PlayedCount = 51;
+    CheckDealOver();
+    EXPECT_EQ(G.GamePhase, PhaseNormalPlay);
+    EXPECT_EQ(G.HistoryCount, 0);
+    G.PlayedCount = 52;
+    CheckDealOver();
+    EXPECT_EQ(G.GamePhase, PhaseEndOfMatch);
+    EXPECT_EQ(G.HistoryCount, 1);
+}
+
+} // namespace
