@@ -8,6 +8,10 @@
 #include <array>
 
 namespace {
+bool ValidId(SoundId buffer) {
+    return buffer >= 0 && buffer < SoundCount;
+}
+
 bool DeviceOpen = false;
 bool AudioSubsystemStarted = false;
 std::array<Mix_Chunk*, SoundCount> Buffers{};
@@ -17,7 +21,9 @@ const char* const SoundFiles[SoundCount] = {
     "SIGN3.WAV",     "SHUFFLE.WAV",    "INTRO.WAV",      "WIN_GAME.WAV", "LOSE_GAME.WAV"};
 } // namespace
 
-bool SoundAvailable() { return DeviceOpen; }
+bool SoundAvailable() {
+    return DeviceOpen;
+}
 
 void InitSound() {
     if (DeviceOpen) return;
@@ -35,9 +41,14 @@ void InitSound() {
 }
 
 void LoadSound(SoundId buffer, const std::string& file) {
-    if (!DeviceOpen) return;
+    if (!DeviceOpen || !ValidId(buffer)) return;
     ReleaseSound(buffer);
-    Buffers[buffer] = Mix_LoadWAV(file.c_str());
+    // The file is opened and closed here: handed over to the mixer, the file handle of a WAV
+    // it cannot decode is never freed.
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (source == nullptr) return;
+    Buffers[buffer] = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
 }
 
 void LoadSounds() {
@@ -46,22 +57,29 @@ void LoadSounds() {
 }
 
 void PlaySound(SoundId buffer, bool looping) {
-    if (!DeviceOpen || Buffers[buffer] == nullptr) return;
+    if (!DeviceOpen || !ValidId(buffer) || Buffers[buffer] == nullptr) return;
     if (Mix_Playing(buffer)) return;
     Mix_PlayChannel(buffer, Buffers[buffer], looping ? -1 : 0);
 }
 
-bool SoundLoaded(SoundId buffer) { return Buffers[buffer] != nullptr; }
+bool SoundLoaded(SoundId buffer) {
+    return ValidId(buffer) && Buffers[buffer] != nullptr;
+}
+
+bool SoundPlaying(SoundId buffer) {
+    return DeviceOpen && ValidId(buffer) && Mix_Playing(buffer) != 0;
+}
 
 void ReleaseSound(SoundId buffer) {
-    if (Buffers[buffer] == nullptr) return;
+    if (!ValidId(buffer) || Buffers[buffer] == nullptr) return;
     if (DeviceOpen) Mix_HaltChannel(buffer);
     Mix_FreeChunk(Buffers[buffer]);
     Buffers[buffer] = nullptr;
 }
 
 void CloseSound() {
-    for (int i = 0; i < SoundCount; ++i) ReleaseSound(static_cast<SoundId>(i));
+    for (int i = 0; i < SoundCount; ++i)
+        ReleaseSound(static_cast<SoundId>(i));
     if (DeviceOpen) Mix_CloseAudio();
     DeviceOpen = false;
     if (AudioSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);

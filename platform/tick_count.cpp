@@ -14,5 +14,9 @@ int32_t GetTickCount() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void DriveTickCount(int32_t ms) { DrivenTicks = ms; }
-void ReleaseTickCount() { DrivenTicks.reset(); }
+void DriveTickCount(int32_t ms) {
+    DrivenTicks = ms;
+}
+void ReleaseTickCount() {
+    DrivenTicks.reset();
+}

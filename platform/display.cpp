@@ -1,0 +1,245 @@
+#include "platform/display.h"
+
+#include "platform/display_state.h"
+#include "platform/display_window.h"
+#include "platform/frame_timing.h"
+#include "platform/screen_mapping.h"
+#include "platform/shutdown.h"
+#include "platform/surface_record.h"
+#include "platform/surfaces.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+const char* const WindowTitle = "Hearts";
+
+SDL_Window* Window = nullptr;
+SDL_Renderer* Renderer = nullptr;
+SDL_Texture* Texture = nullptr;
+SurfaceHandle BackBufferSurface = nullptr;
+bool VideoStarted = false;
+bool RendererLost = false;
+FramePacer Pacer;
+
+void FailDirectX(const std::string& what) {
+    ShutdownDX(ErrorBoxText("DirectX", ErrCallFailed, what + ": " + SDL_GetError()));
+}
+
+void DropRenderer() {
+    if (Texture != nullptr) SDL_DestroyTexture(Texture);
+    if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
+    Texture = nullptr;
+    Renderer = nullptr;
+}
+
+// The renderer and the streaming texture the back buffer is copied into at every present.
+bool BuildRenderer() {
+    DropRenderer();
+    Renderer = SDL_CreateRenderer(Window, -1, Pacer.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (Renderer == nullptr) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    if (Renderer == nullptr) return false;
+    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                DX.ScreenWidth, DX.ScreenHeight);
+    if (Texture == nullptr) return false;
+    // The table is scaled by odd factors (800 to 1080 lines is 1.8); linear filtering keeps the
+    // card faces and the letters even, where nearest would double some rows and not others.
+    SDL_SetTextureScaleMode(Texture, SDL_ScaleModeLinear);
+    RendererLost = false;
+    return true;
+}
+
+// Vsync only paces correctly on a 60 Hz display; any other rate (or none known) is capped by
+// sleeping instead.
+bool DisplayRunsAt60Hz() {
+    SDL_DisplayMode mode;
+    const int index = SDL_GetWindowDisplayIndex(Window);
+    if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0) return false;
+    return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+}
+
+// A window that fits the usable desktop: the back buffer's size, or smaller with its aspect.
+void WindowedSize(int& w, int& h) {
+    w = DX.ScreenWidth;
+    h = DX.ScreenHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    if (w <= usable.w && h <= usable.h) return;
+    const DxRect fit = LetterboxRect(usable.w, usable.h, w, h);
+    w = fit.right - fit.left;
+    h = fit.bottom - fit.top;
+}
+
+bool WindowAway() {
+    return Window == nullptr ||
+           (SDL_GetWindowFlags(Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+} // namespace
+
+uint32_t DisplayWindowId() {
+    return Window ? SDL_GetWindowID(Window) : 0;
+}
+
+void DirectX(bool FullScreen, bool /*UseVidMem*/) {
+    if (Window != nullptr) return;
+    DX.SystemCursorShown = true;
+    if (DX.ScreenWidth <= 0 || DX.ScreenHeight <= 0) {
+        ShutdownDX(
+            ErrorBoxText("DirectX", ErrCallFailed, "No screen size was chosen for the display"));
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        FailDirectX("No display to open (the game needs a graphical desktop: DISPLAY or "
+                    "WAYLAND_DISPLAY)");
+        return;
+    }
+    VideoStarted = true;
+
+    int w = DX.ScreenWidth, h = DX.ScreenHeight;
+    Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!FullScreen) {
+        WindowedSize(w, h);
+        flags = SDL_WINDOW_RESIZABLE;
+    }
+    Window =
+        SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (Window == nullptr) {
+        FailDirectX("The window cannot be opened");
+        return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    Pacer = FramePacer{};
+    Pacer.Vsync = DisplayRunsAt60Hz();
+    if (!BuildRenderer()) {
+        FailDirectX("The window cannot be drawn into");
+        return;
+    }
+    BackBufferSurface = CreateSurface(DX.ScreenWidth, DX.ScreenHeight);
+    if (BackBufferSurface == nullptr) {
+        ShutdownDX(ErrorBoxText("DirectX", ErrOutOfMemory, "No memory for the back buffer"));
+        return;
+    }
+    DX.ScreenRect = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
+    ClearBackBuffer();
+    DX.WindowedDisplay = !FullScreen;
+    UpdateWindowRect();
+}
+
+SurfaceHandle BackBuffer() {
+    return BackBufferSurface;
+}
+
+void ClearBackBuffer() {
+    FillSurfaceRect(BackBufferSurface, DX.ScreenRect, 0);
+}
+
+void SetWindowOffset(int32_t x, int32_t y) {
+    DX.WindowOffsetX = x;
+    DX.WindowOffsetY = y;
+    DX.ScaleMouseToScreen = true;
+}
+
+void UpdateWindowRect() {
+    if (Window == nullptr) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(Window, &w, &h);
+    DX.WindowClientRect = LetterboxRect(w, h, DX.ScreenWidth, DX.ScreenHeight);
+}
+
+void PresentFrame() {
+    if (Window == nullptr || BackBufferSurface == nullptr) return;
+    if (RendererLost && !BuildRenderer()) {
+        ShutdownDX(ErrorBoxText("PresentFrame", ErrCallFailed,
+                                std::string("The display cannot be restored: ") + SDL_GetError()));
+        return;
+    }
+    SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
+                      BackBufferSurface->Width * 2);
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(Renderer);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(Renderer, &ow, &oh);
+    const DxRect area = LetterboxRect(ow, oh, DX.ScreenWidth, DX.ScreenHeight);
+    const SDL_Rect dest{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_RenderCopy(Renderer, Texture, nullptr, &dest);
+    SDL_RenderPresent(Renderer);
+    UpdateWindowRect();
+    SleepUntilNs(NextFrameTime(Pacer, MonotonicNs()));
+}
+
+bool DisplayReady() {
+    return !WindowAway();
+}
+
+void RestoreAllSurfaces() {
+    if (Window == nullptr) return;
+    if (!BuildRenderer())
+        ShutdownDX(ErrorBoxText("RestoreAllSurfaces", ErrCallFailed,
+                                std::string("The display cannot be restored: ") + SDL_GetError()));
+}
+
+void CheckWindowState() {
+    if (!DX.WindowedDisplay || DX.Paused || Window == nullptr) return;
+    if ((SDL_GetWindowFlags(Window) & SDL_WINDOW_MINIMIZED) != 0) {
+        DX.Minimized = true;
+        return;
+    }
+    DX.Minimized = false;
+    if (DX.SystemCursorShown) return;
+    const DxRect& r = DX.WindowClientRect;
+    const bool inside = SDL_GetMouseFocus() == Window && DX.CursorX >= r.left &&
+                        DX.CursorX <= r.right && DX.CursorY >= r.top && DX.CursorY <= r.bottom;
+    SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void TogglePause() {
+    DX.Paused = !DX.Paused;
+    if (DX.Paused && DX.WindowedDisplay && !DX.SystemCursorShown && VideoStarted)
+        SDL_ShowCursor(SDL_ENABLE);
+}
+
+void PumpDisplayEvents() {
+    if (!VideoStarted) return;
+    if (Window != nullptr && WindowAway()) SDL_WaitEventTimeout(nullptr, 16);
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT:
+            DX.CloseRequested = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            RendererLost = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) DX.CloseRequested = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateWindowRect();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SetDisplayCaption(const std::string& caption) {
+    if (Window != nullptr) SDL_SetWindowTitle(Window, caption.c_str());
+}
+
+void CloseDisplay() {
+    ReleaseSurface(BackBufferSurface);
+    DropRenderer();
+    if (Window != nullptr) SDL_DestroyWindow(Window);
+    Window = nullptr;
+    RendererLost = false;
+    Pacer = FramePacer{};
+    if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    VideoStarted = false;
+}
+
+bool MessageBoxPossible() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr) return true;
+    return std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}

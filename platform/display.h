@@ -1,0 +1,57 @@
+#pragma once
+// The display: one window showing the back buffer, scaled to fit with black bars, paced at 60
+// frames a second; the window's state, the pause flag and the frame driver's helpers.
+// All drawing goes to the back buffer through the blits (platform/blit.h).
+
+#include "platform/dx_types.h"
+
+#include <cstdint>
+#include <string>
+
+// Opens the display on a DX.ScreenWidth x DX.ScreenHeight back buffer: full screen on the
+// desktop as it is (no mode switch) or a resizable window. Any failure ends the game with
+// "Error in function DirectX() ". `UseVidMem` is accepted for the options' sake.
+void DirectX(bool FullScreen, bool UseVidMem);
+
+// The surface every frame is drawn into; nullptr until the display is open.
+SurfaceHandle BackBuffer();
+
+// Fills DX.ScreenRect of the back buffer with black.
+void ClearBackBuffer();
+
+// Keeps the offsets and turns on the scaling of windowed pointer positions to the back buffer.
+void SetWindowOffset(int32_t x, int32_t y);
+
+// Recomputes DX.WindowClientRect from the window's present size.
+void UpdateWindowRect();
+
+// Shows the finished back buffer, then holds the loop to the next 1/60 s.
+void PresentFrame();
+
+// False while the window is minimised or hidden (or not open).
+bool DisplayReady();
+
+// Rebuilds what the window system may have thrown away while the display was away. The
+// pictures themselves are reloaded from memory by the image loading.
+void RestoreAllSurfaces();
+
+// Windowed only, and not while paused: tracks DX.Minimized, and shows the system pointer over
+// the black bars but hides it over the picture, where the game draws its own.
+void CheckWindowState();
+
+// Flips DX.Paused; a windowed pause shows the system pointer.
+void TogglePause();
+
+// Handles the window system's pending events (closing the window sets DX.CloseRequested).
+// While the window is away it first waits up to one frame for news, so that a loop that waits
+// for the display does not spin.
+void PumpDisplayEvents();
+
+// The window's title (the windowed frame driver writes the pointer position and the rate).
+void SetDisplayCaption(const std::string& caption);
+
+// Releases the back buffer and the window; part of the shutdown.
+void CloseDisplay();
+
+// True when a message box can be shown: a display server is in use (not a headless driver).
+bool MessageBoxPossible();

@@ -1,0 +1,55 @@
+#pragma once
+// Keyboard and mouse of the game's own window, polled once per frame: DX.KeyState by the
+// DirectInput key codes, DX.MouseButtons, and the pointer in back-buffer pixels (DX.MouseX/Y).
+
+#include "platform/dx_types.h"
+
+#include <cstdint>
+
+// Key codes the game reacts to.
+inline constexpr uint8_t KeyEscape = 1;
+inline constexpr uint8_t KeyR = 19;
+inline constexpr uint8_t KeyP = 25;
+
+// Sets up input on the open display; fails with "Error in function GiveMeInput() " without one.
+void GiveMeInput();
+// Opens and acquires the keyboard ("KeyBoard" in the error box when input is not set up).
+void KeyBoard();
+// Opens the mouse: bounds of the back buffer, first position, acquired ("Mouse").
+void Mouse();
+void AcquireMouse();
+void AcquireKeyBoard();
+// Stop reading and close the device; the shutdown calls them.
+void UnAcquireMouse();
+void UnAcquireKeyBoard();
+// Drops the input set-up itself (after both devices); part of the shutdown.
+void CloseInput();
+
+// Inclusive limits of DX.MouseX (left..right) and DX.MouseY (top..bottom).
+void SetMouseBounds(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+// The keyboard's state now (after handling the window's pending events).
+void ReadKeyboard();
+// The pointer and the buttons now.
+void ReadMouse();
+
+// DX.KeyState from a state array indexed by USB HID keyboard usage (the scancode numbering of
+// the window system); ReadKeyboard passes the live one.
+void ReadKeyboardFrom(const uint8_t* scancodeState, int count);
+// The pointer at (cursorX, cursorY) in window pixels with the buttons of `buttonBits` (bit 0
+// left, 1 right, 2 middle, 3 first side button): mapped through DX.WindowClientRect to the back
+// buffer (scaled full screen, and windowed once SetWindowOffset turned scaling on), clamped to
+// DX.MouseBounds. ReadMouse passes the live values.
+void ReadMouseFrom(int32_t cursorX, int32_t cursorY, uint32_t buttonBits);
+
+bool KeyDown(uint8_t code);
+// Buttons 0..3; any other number is never down.
+bool MouseButtonDown(int button);
+
+// Shows or hides the system pointer over the game's window and records it in
+// DX.SystemCursorShown.
+void ShowSystemCursor(bool show);
+// Reads the mouse, then draws the first width x height pixels of `surface` with the hot spot
+// on the pointer position, clipped like every sprite.
+void DrawMouseCursor(SurfaceHandle surface, int hotX, int hotY, int width, int height,
+                     bool useColorKey);

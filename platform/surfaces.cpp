@@ -1,0 +1,171 @@
+#include "platform/surfaces.h"
+
+#include "platform/shutdown.h"
+#include "platform/surface_record.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <new>
+
+namespace {
+// Every picture decoded so far, by path.
+std::map<std::string, DxSurface> KeptPictures;
+
+// SDL's view of our pixels, for saving. The surface borrows the pixels and must not outlive them.
+SDL_Surface* BorrowAsSdl(DxSurface& s) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(s.Pixels.data(), s.Width, s.Height, 16, s.Width * 2,
+                                              SDL_PIXELFORMAT_RGB565);
+}
+
+bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = {ErrFileNotFound, "File not found: " + file};
+        return false;
+    }
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        error = {ErrInvalidPicture, "Invalid picture: " + file + " (" + IMG_GetError() + ")"};
+        return false;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) {
+        error = {ErrOutOfMemory, std::string("Out of memory: ") + SDL_GetError()};
+        return false;
+    }
+    out.Width = converted->w;
+    out.Height = converted->h;
+    out.Pixels.resize(static_cast<size_t>(out.Width) * out.Height);
+    for (int y = 0; y < out.Height; ++y)
+        std::memcpy(out.Row(y),
+                    static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch,
+                    static_cast<size_t>(out.Width) * 2);
+    SDL_FreeSurface(converted);
+    return true;
+}
+} // namespace
+
+SurfaceHandle CreateSurface(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto* s = new (std::nothrow) DxSurface;
+    if (s == nullptr) return nullptr;
+    s->Width = width;
+    s->Height = height;
+    s->Pixels.assign(static_cast<size_t>(width) * height, 0);
+    return s;
+}
+
+bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error) {
+    auto kept = KeptPictures.find(file);
+    if (kept == KeptPictures.end()) {
+        DxSurface decoded;
+        if (!DecodePicture(file, decoded, error)) return false;
+        kept = KeptPictures.emplace(file, std::move(decoded)).first;
+    }
+    auto* s = new (std::nothrow) DxSurface;
+    if (s == nullptr) {
+        error = {ErrOutOfMemory, "Out of memory"};
+        return false;
+    }
+    s->Width = kept->second.Width;
+    s->Height = kept->second.Height;
+    s->Pixels = kept->second.Pixels;
+    surface = s;
+    return true;
+}
+
+void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool /*UseVidMem*/) {
+    SurfaceHandle loaded = nullptr;
+    PictureError error;
+    if (!LoadPictureSurface(file, loaded, error)) {
+        ShutdownDX(ErrorBoxText("CreateSurfaceFromFile", error.Number, error.Description));
+        return;
+    }
+    ReleaseSurface(surface);
+    surface = loaded;
+}
+
+void ReleaseSurface(SurfaceHandle& surface) {
+    delete surface;
+    surface = nullptr;
+}
+
+void SetSurfaceColorKey(SurfaceHandle surface, int mode) {
+    if (surface == nullptr) return;
+    switch (mode) {
+    case 1:
+        surface->HasColorKey = true;
+        surface->ColorKey = 0;
+        break;
+    case 2: {
+        // The red and the blue channel masks of the surface's pixel format, added.
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        int bpp = 0;
+        SDL_PixelFormatEnumToMasks(SDL_PIXELFORMAT_RGB565, &bpp, &r, &g, &b, &a);
+        surface->HasColorKey = true;
+        surface->ColorKey = static_cast<uint16_t>(r + b);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int SurfaceWidth(SurfaceHandle surface) {
+    return surface ? surface->Width : 0;
+}
+int SurfaceHeight(SurfaceHandle surface) {
+    return surface ? surface->Height : 0;
+}
+
+uint16_t ReadPixel(SurfaceHandle surface, int x, int y) {
+    if (surface == nullptr || x < 0 || y < 0 || x >= surface->Width || y >= surface->Height)
+        return 0;
+    return surface->Row(y)[x];
+}
+
+void WritePixel(SurfaceHandle surface, int x, int y, uint16_t color) {
+    if (surface == nullptr || x < 0 || y < 0 || x >= surface->Width || y >= surface->Height) return;
+    surface->Row(y)[x] = color;
+}
+
+bool FillSurfaceRect(SurfaceHandle surface, const DxRect& rect, uint16_t color) {
+    if (surface == nullptr) return false;
+    DxRect r = rect;
+    if (r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0)
+        r = {0, 0, surface->Width, surface->Height};
+    if (r.right <= r.left || r.bottom <= r.top) return false;
+    if (r.left < 0 || r.top < 0 || r.right > surface->Width || r.bottom > surface->Height)
+        return false;
+    for (int y = r.top; y < r.bottom; ++y) {
+        uint16_t* row = surface->Row(y);
+        std::fill(row + r.left, row + r.right, color);
+    }
+    return true;
+}
+
+bool SaveSurfaceBmp(SurfaceHandle surface, const std::string& path) {
+    if (surface == nullptr) return false;
+    SDL_Surface* view = BorrowAsSdl(*surface);
+    if (view == nullptr) return false;
+    bool saved = SDL_SaveBMP(view, path.c_str()) == 0;
+    SDL_FreeSurface(view);
+    return saved;
+}
+
+bool ConvertJpegToBmp(const std::string& jpegPath, const std::string& bmpPath) {
+    SDL_Surface* picture = IMG_Load(jpegPath.c_str());
+    if (picture == nullptr) return false;
+    bool saved = SDL_SaveBMP(picture, bmpPath.c_str()) == 0;
+    SDL_FreeSurface(picture);
+    return saved;
+}
+
+void ForgetPictures() {
+    KeptPictures.clear();
+}

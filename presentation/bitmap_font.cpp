@@ -1,0 +1,94 @@
+#include "presentation/bitmap_font.h"
+
+#include "platform/blit.h"
+#include "platform/display_state.h"
+#include "platform/shutdown.h"
+#include "platform/surfaces.h"
+
+#include <cmath>
+#include <utility>
+
+clsDXBitmapFont::clsDXBitmapFont(clsDXBitmapFont&& other) noexcept {
+    *this = std::move(other);
+}
+
+clsDXBitmapFont& clsDXBitmapFont::operator=(clsDXBitmapFont&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    XPos = other.XPos;
+    YPos = other.YPos;
+    width = other.width;
+    height = other.height;
+    TotalWidth = other.TotalWidth;
+    CellColumns = other.CellColumns;
+    CurrentCell = other.CurrentCell;
+    dds = other.dds;
+    other.dds = nullptr;
+    return *this;
+}
+
+clsDXBitmapFont::~clsDXBitmapFont() {
+    Release();
+}
+
+void clsDXBitmapFont::Release() {
+    ReleaseSurface(dds);
+}
+
+void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWidth, int intHeight,
+                                           int Colums, bool /*VidMem*/) {
+    CellColumns = Colums;
+    width = intWidth;
+    height = intHeight;
+    SurfaceHandle loaded = nullptr;
+    PictureError error;
+    if (!LoadPictureSurface(strFile, loaded, error)) {
+        ShutdownDX(
+            ErrorBoxText("clsDXBitmapFont.CreateSpriteFromFile", error.Number, error.Description));
+        return;
+    }
+    ReleaseSurface(dds);
+    dds = loaded;
+}
+
+void clsDXBitmapFont::SetTransColor(int color) {
+    SetSurfaceColorKey(dds, color);
+}
+
+void clsDXBitmapFont::DrawText(SurfaceHandle DstSurface, const std::string& sText, bool ColKey) {
+    const int32_t advance = width - 2;
+    const int32_t length = static_cast<int32_t>(sText.size());
+    for (int32_t i = 0; i < length; ++i) {
+        // The strip is indexed by the character's code as a byte: 32 is the first cell.
+        CurrentCell = static_cast<unsigned char>(sText[i]) - 32;
+        DrawCell(DstSurface, XPos + static_cast<float>(advance * i), ColKey);
+    }
+    TotalWidth = (length + 1) * advance;
+}
+
+void clsDXBitmapFont::DrawCell(SurfaceHandle DstSurface, float x, bool ColKey) {
+    // Control characters come before the strip's first cell; a strip without columns has none.
+    if (CurrentCell < 0 || CellColumns <= 0) return;
+    int32_t dx = static_cast<int32_t>(std::nearbyint(x));
+    int32_t dy = static_cast<int32_t>(std::nearbyint(YPos));
+    DxRect r;
+    r.left = width * (CurrentCell % CellColumns);
+    r.top = height * (CurrentCell / CellColumns);
+    r.right = r.left + width;
+    r.bottom = r.top + height;
+    const DxRect& clip = DX.BlitClip;
+    if (dx + width > clip.right) r.right = r.left + clip.right - dx;
+    if (dy + height > clip.bottom) r.bottom = r.top + clip.bottom - dy;
+    if (dx < clip.left) {
+        r.left = r.left + clip.left - dx;
+        dx = clip.left;
+    }
+    if (dy < clip.top) {
+        r.top = r.top + clip.top - dy;
+        dy = clip.top;
+    }
+    // Cells beyond the picture, and glyphs wholly outside the clip, are rejected by the blit; a
+    // cell cut down to nothing must not turn into the all-zero "whole strip" rectangle.
+    if (r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0) return;
+    BltFast(DstSurface, dx, dy, dds, r, ColKey);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Every picture and font strip the table draws, loaded from the resource tree into surfaces.
+
+#include "platform/dx_types.h"
+#include "presentation/bitmap_font.h"
+
+#include <array>
+#include <string>
+
+struct ImageAssets {
+    SurfaceHandle Background = nullptr;
+    SurfaceHandle CardBack = nullptr;
+    std::array<SurfaceHandle, 53> CardFaces{}; // by card id, 0..51 loaded
+    SurfaceHandle ScorePage = nullptr;
+    SurfaceHandle PassMarkFrame = nullptr;
+    SurfaceHandle LineHorz1 = nullptr;
+    SurfaceHandle LineVert = nullptr;
+    SurfaceHandle LineHorz2 = nullptr;
+    SurfaceHandle MousePointer = nullptr; // 32 x 32, hot spot (16, 16)
+    clsDXBitmapFont PointerFont;
+    clsDXBitmapFont ClockFont;
+    clsDXBitmapFont CaptionFont;
+    std::array<clsDXBitmapFont, 12> ScoreFonts; // one per score-table line, 0..10 loaded
+};
+
+extern ImageAssets Images;
+
+// The folder of a deck inside the resource tree ("res/Royal/"); empty for an empty name.
+std::string DeckPath(const std::string& deckFolder);
+
+// Loads every picture and strip (again, after a lost display: the pictures are then taken from
+// memory, the tree being gone), keys them, builds the card image names and sets G.CardHeight by
+// deck. A picture that cannot be loaded ends the game with the loader's error box.
+void LoadImages();
+
+// Lets every surface and strip go; the game's exit calls it before the shutdown.
+void ReleaseImages();
