@@ -1,0 +1,17 @@
+// hearts-pak: the extractor window on its own, to browse any Quake II PAK archive and save one of
+// its entries to a file.
+
+#include "resources/app_paths.h"
+#include "shell/pak_extractor_window.h"
+
+#include <QApplication>
+#include <QFile>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The open and save dialogs start in the program's own folder, where the game's archive lies.
+    AppDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+    Form1 window;
+    window.show();
+    return app.exec();
+}

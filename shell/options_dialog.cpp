@@ -1,0 +1,99 @@
+#include "shell/options_dialog.h"
+
+#include "engine/game_state.h"
+#include "platform/display_state.h"
+#include "resources/resource_tree.h"
+#include "shell/deck_choices.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabBar>
+
+frmStartup::frmStartup(std::function<void()> setUpTableLayout, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      SetUpLayout(std::move(setUpTableLayout)) {
+    setObjectName("frmStartup");
+    setWindowTitle("Hearts");
+    setFixedSize(538, 562);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    // The small type of a classic options box: every caption fits on its line.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+
+    BuildHeader();
+    BuildTabs();
+    BuildButtons();
+
+    // What the dialog does once it is built, before the player sees it.
+    ArchiveName = "res044.pak";
+    CurrentTab = 0;
+    show_tabs();
+    Tabs->setCurrentIndex(0);
+    ExitOnUnload = true;
+}
+
+void frmStartup::show_tabs() {
+    for (int i = 0; i < int(Frame1.size()); ++i)
+        Frame1[i]->setVisible(i == CurrentTab);
+}
+
+void frmStartup::TabClick(int index) {
+    CurrentTab = index;
+    show_tabs();
+}
+
+void frmStartup::Check6Click(bool checked) {
+    // Koupes counts no bonus card, so the Jack of Diamonds rule cannot go with it.
+    if (checked) Check4->setChecked(false);
+    Check4->setEnabled(!checked);
+}
+
+void frmStartup::DeckClick(int deck) {
+    for (int i = 0; i < int(DeckPictures.size()); ++i)
+        DeckPictures[i]->setVisible(i == deck);
+}
+
+void frmStartup::Label11Click() {
+    QMessageBox::information(this, windowTitle(),
+                             "Please use your installed Web browser to view this page.");
+}
+
+void frmStartup::done(int result) {
+    // Leaving the dialog any other way than through the start button ends the program.
+    QDialog::done(ExitOnUnload ? QDialog::Rejected : result);
+}
+
+void frmStartup::Command1Click() {
+    ExitOnUnload = false;
+    // Only an exact tick or an exact blank counts; a grey (partial) box leaves a value alone.
+    if (Check1->checkState() == Qt::Checked) G.UseVidMem = true;
+    if (Check1->checkState() == Qt::Unchecked) G.UseVidMem = false;
+    if (Check2->checkState() == Qt::Unchecked) G.FullScreen = true;
+    if (Check2->checkState() == Qt::Checked) G.FullScreen = false;
+    for (int i = 0; i < int(DeckButtons.size()); ++i) {
+        if (!DeckButtons[i]->isChecked()) continue;
+        G.DeckFolder = DeckChoices[i].Folder;
+        G.ScreenModeName = DeckChoices[i].ScreenMode;
+    }
+    if (Check5->checkState() == Qt::Checked) G.SlowerCardSpeed = true;
+    if (Check6->checkState() == Qt::Checked) G.KoupesGame = true;
+    SetUpLayout();
+    if (G.ScreenModeName == "800x600") {
+        DX.ScreenWidth = 800;
+        DX.ScreenHeight = 600;
+    } else {
+        DX.ScreenWidth = 1024;
+        DX.ScreenHeight = 768;
+    }
+    if (Check3->checkState() == Qt::Unchecked) G.StandardGame = true;
+    if (Check4->checkState() == Qt::Checked) G.JackOfDiamonds = true;
+    accept();
+}

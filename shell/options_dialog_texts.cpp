@@ -1,0 +1,104 @@
+#include "shell/options_dialog_texts.h"
+
+QString NoticeText() {
+    return "Hearts for one player against three computer players - free software under the GNU GPL";
+}
+
+QString RequiresText() {
+    return "Requires SDL 2.0 or above";
+}
+
+QString RequiresToolTip() {
+    return "The table is drawn with SDL 2 (Simple DirectMedia Layer). On Debian it comes with the "
+           "libsdl2-2.0-0 package (apt install libsdl2-2.0-0); the latest release is at "
+           "https://www.libsdl.org/";
+}
+
+QString RulesText() {
+    return R"(<h3>Hearts</h3>
+<p>Hearts is a game of tricks for four players, each playing alone. You sit at the bottom of the
+table; the three computer players sit on your left, across the table and on your right. The aim
+is to take as few points as you can.</p>
+
+<p><b>Passing.</b> Every player is dealt thirteen cards. Before the first trick each player picks
+three cards and passes them face down to the player on the left, and receives three from the
+player on the right. Passing is the chance to get rid of dangerous cards, such as the high
+spades and the high hearts, or to leave yourself without a suit.</p>
+
+<p><b>Playing.</b> The player holding the two of clubs leads it to the first trick. Play goes
+round clockwise, and everyone must follow the suit that was led if they can; a player who cannot
+may play any card, a heart or the queen of spades included, even in the first trick. There are
+no trumps: the highest card of the suit led wins the trick, and its winner leads the next one.
+Hearts may not be led until hearts have been broken, that is until a heart has been played to a
+trick, unless the leader holds nothing but hearts. The queen of spades may be led in any trick
+but the first.</p>
+
+<p><b>Scoring.</b> Each heart you take counts one point and the queen of spades thirteen, 26
+points in every deal. A player who takes all 26 points has <i>shot the moon</i> and scores minus
+26 for that deal instead. The points of every deal are added to the players' totals, and the
+score page shows them after each deal. When a total passes 99 at the end of a deal the match is
+over, and the lowest total wins.</p>
+
+<h3>Variants</h3>
+<p>Choose them on the Options page before you start.</p>
+
+<p><b>Jack of Diamonds.</b> The jack of diamonds becomes a bonus card: whoever takes it scores
+minus 10 points. Taking all the hearts and the queen of spades together with the jack makes 16,
+which is not shooting the moon.</p>
+
+<p><b>Partnership Hearts.</b> You and the player across the table play as a team,
+<i>We</i>, against the other two, <i>They</i>. The tricks of both partners count together. A team
+that takes all 26 points scores nothing for the deal and gives the other team 26. The match ends
+when a team's total passes 99 and is higher than the other team's; the lower total wins.</p>
+
+<p><b>Koupes.</b> The Greek way of playing Hearts. There is no passing: the two of clubs leads as
+soon as the cards are dealt. The queen of spades is a penalty card just like the hearts, and
+neither may ever be led while you hold any other card, whether hearts have been broken or not.
+The jack of diamonds counts nothing in Koupes.</p>)";
+}
+
+QString RulesSourceNote() {
+    return "More on Hearts and its variants:";
+}
+
+QString RulesAddress() {
+    return "https://www.pagat.com/reverse/hearts.html";
+}
+
+QStringList CreditLines() {
+    return {
+        "Hearts for Linux: game, computer players and table by the Hearts developers.",
+        "Card decks: KDE's card decks in Debian's kdegames-card-data-kf5 package (GPL/LGPL).",
+        "Their authors are listed in /usr/share/doc/kdegames-card-data-kf5/copyright.",
+        "Fonts: free fonts from Debian's font packages, under their own free licences.",
+        "Sounds, baize and score sheet: made for this game by its resource tool.",
+        "Built with SDL 2 (zlib licence) and Qt 6 (LGPL-3.0).",
+        "Thanks to everyone who keeps Hearts and its many variants alive.",
+    };
+}
+
+QString LicenceText() {
+    return R"(<p><b>Hearts</b><br>Copyright &copy; the Hearts developers.</p>
+
+<p>This program is free software: you can redistribute it and/or modify it under the terms of
+the GNU General Public License as published by the Free Software Foundation, either version 3 of
+the License, or (at your option) any later version.</p>
+
+<p>This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY;
+without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the
+GNU General Public License for more details.</p>
+
+<p>You should have received a copy of the GNU General Public License along with this program. If
+not, see https://www.gnu.org/licenses/. On Debian systems the complete text of the licence is in
+/usr/share/common-licenses/GPL-3.</p>
+
+<p><b>Artwork.</b> The card faces and backs are drawn from KDE's card decks, which Debian ships
+in the package kdegames-card-data-kf5 under the GNU General Public License and the GNU Lesser
+General Public License; their authors and licences are listed in that package's copyright file.
+The fonts of the table come from Debian's font packages and keep their own free licences. The
+sounds, the baize and the score sheet were made for this game and are covered by the licence
+above.</p>
+
+<p>Playing the game asks nothing of you; the conditions of the licence apply when you copy,
+change or pass the game on.</p>)";
+}
