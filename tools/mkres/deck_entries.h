@@ -1,0 +1,11 @@
+#pragma once
+// Everything one deck folder of the archive holds: the 52 faces, the back and the pass frame.
+
+#include "tools/mkres/deck_config.h"
+#include "tools/mkres/pak_file.h"
+#include "tools/mkres/svg_deck.h"
+
+// The SVG element ids a deck must have.
+std::vector<std::string> DeckElementIds();
+
+std::vector<PakEntry> DeckEntries(const DeckSpec& spec, const SvgDeck& deck);

@@ -1,0 +1,118 @@
+// mkres: builds the game's resource archive res044.pak and the options dialog's pictures from
+// Debian's card decks and fonts and from sounds it synthesizes. The same inputs always give the
+// same bytes.
+//
+//   mkres --decks decks.conf --deck-root /usr/share/carddecks --pak res044.pak
+//         --pictures DIR [--dump DIR]
+//
+// --dump also writes every archive entry as a file of its own, for looking at them.
+
+#include "tools/mkres/deck_entries.h"
+#include "tools/mkres/dialog_pictures.h"
+#include "tools/mkres/font_files.h"
+#include "tools/mkres/font_strips.h"
+#include "tools/mkres/pak_file.h"
+#include "tools/mkres/sound_synth.h"
+#include "tools/mkres/table_entries.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, const Bytes& data) {
+    // Written beside the target and renamed into place, so an interrupted run never leaves a
+    // half-written file that looks finished to the build.
+    const fs::path temporary = path.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data.data()),
+                  static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    fs::rename(temporary, path);
+}
+
+std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
+    std::map<std::string, std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string key = argv[i];
+        const bool known = key == "--decks" || key == "--deck-root" || key == "--pak" ||
+                           key == "--pictures" || key == "--dump";
+        if (!known || i + 1 >= argc) throw std::runtime_error("unknown or incomplete: " + key);
+        args[key] = argv[++i];
+    }
+    for (const char* needed : {"--decks", "--deck-root", "--pak", "--pictures"})
+        if (!args.count(needed)) throw std::runtime_error(std::string("missing ") + needed);
+    return args;
+}
+
+int Run(int argc, char** argv) {
+    const auto args = ParseArguments(argc, argv);
+    const std::vector<DeckSpec> specs = ReadDeckConfig(args.at("--decks"), args.at("--deck-root"));
+
+    std::vector<PakEntry> entries;
+    // The unpacker skips entries whose names start with "dumm".
+    entries.push_back({"dummy", Bytes{'H', 'e', 'a', 'r', 't', 's', '\n'}});
+    for (PakEntry& e : FontEntries())
+        entries.push_back(std::move(e));
+    for (NamedSound& s : SynthesizeSounds())
+        entries.push_back({"Sounds_" + s.FileName, EncodeWav(s.Sound)});
+    for (PakEntry& e : TableEntries())
+        entries.push_back(std::move(e));
+
+    std::vector<std::unique_ptr<SvgDeck>> decks;
+    std::vector<LoadedDeck> loaded;
+    for (const DeckSpec& spec : specs) {
+        decks.push_back(std::make_unique<SvgDeck>(spec.SvgFile, DeckElementIds()));
+        loaded.push_back({&spec, decks.back().get()});
+        for (PakEntry& e : DeckEntries(spec, *decks.back()))
+            entries.push_back(std::move(e));
+    }
+
+    const fs::path pak = args.at("--pak");
+    if (pak.has_parent_path()) fs::create_directories(pak.parent_path());
+    WriteFile(pak, EncodePak(entries));
+
+    const fs::path pictures = args.at("--pictures");
+    fs::create_directories(pictures);
+    for (const LoadedDeck& d : loaded)
+        WriteDeckPicture(d, (pictures / ("deck_" + d.Spec->Folder + ".png")).string());
+    {
+        const FontFace title(DecorativeFont);
+        WriteBanner(loaded, title, (pictures / "banner.png").string());
+    }
+
+    if (auto dump = args.find("--dump"); dump != args.end()) {
+        fs::create_directories(dump->second);
+        for (const PakEntry& e : entries)
+            WriteFile(fs::path(dump->second) / e.Name, e.Data);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const int status = Run(argc, argv);
+        // Lets leak checkers see only what is really lost.
+        cairo_debug_reset_static_data();
+        return status;
+    } catch (const std::exception& e) {
+        std::cerr << "mkres: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,26 @@
+#include "tools/mkres/table_entries.h"
+
+#include "tools/mkres/baize.h"
+#include "tools/mkres/bmp_file.h"
+#include "tools/mkres/font_files.h"
+#include "tools/mkres/jpeg_file.h"
+#include "tools/mkres/table_pictures.h"
+
+namespace {
+constexpr int BackgroundQuality = 92;
+// 1024 / 800 = 768 / 600.
+constexpr double LargeTable = 1.28;
+} // namespace
+
+std::vector<PakEntry> TableEntries() {
+    const FontFace title(DecorativeFont);
+    return {
+        {"Bitmaps_Back_800x600.jpg", EncodeJpeg(DrawBaize(800, 600, 0xBA12E), BackgroundQuality)},
+        {"Bitmaps_Back_1024x768.jpg", EncodeJpeg(DrawBaize(1024, 768, 0xBA12E), BackgroundQuality)},
+        {"Bitmaps_Scorepage_800x600.bmp", EncodeBmp(DrawScoreSheet(title, 1.0))},
+        {"Bitmaps_Scorepage.bmp", EncodeBmp(DrawScoreSheet(title, LargeTable))},
+        {"Bitmaps_line_horz.bmp", EncodeBmp(DrawHorizontalLine())},
+        {"Bitmaps_line_vert.bmp", EncodeBmp(DrawVerticalLine())},
+        {"Bitmaps_mouse.bmp", EncodeBmp(DrawMousePointer())},
+    };
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The "Bitmaps_" folder: the cloth backgrounds, the score sheets, the pen lines, the pointer.
+
+#include "tools/mkres/pak_file.h"
+
+#include <vector>
+
+std::vector<PakEntry> TableEntries();
