@@ -97,14 +97,22 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     }
     VideoStarted = true;
 
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     int w = DX.ScreenWidth, h = DX.ScreenHeight;
     Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Rect desktop;
     if (!FullScreen) {
         WindowedSize(w, h);
         flags = SDL_WINDOW_RESIZABLE;
+    } else if (SDL_GetDisplayBounds(0, &desktop) == 0) {
+        // Without a window manager nobody makes the window full screen: it is made to cover
+        // the desktop from the start.
+        x = desktop.x;
+        y = desktop.y;
+        w = desktop.w;
+        h = desktop.h;
     }
-    Window =
-        SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    Window = SDL_CreateWindow(WindowTitle, x, y, w, h, flags);
     if (Window == nullptr) {
         FailDirectX("The window cannot be opened");
         return;
