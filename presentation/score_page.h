@@ -17,6 +17,13 @@ struct ScoreLine {
 struct ScoreSheet {
     std::array<ScoreLine, 13> Lines;
     int Count = 0;
+
+    // Room for the longest line in every slot from the start: a slot first used deals later
+    // (a new row, the totals moving down) then needs no allocation in the middle of the game.
+    ScoreSheet() {
+        for (ScoreLine& line : Lines)
+            line.Text.reserve(32);
+    }
 };
 
 // The lines of the table from the game's scores, top to bottom. The texts are rebuilt in place,
