@@ -126,6 +126,7 @@ struct GameState : TableLayoutValues {
     bool HumanCommitted = false;
     bool HeartsBroken = false;
     bool Running = false;
+    bool PauseKeyLatch = false; // P was acted on and is still held
     bool PauseTaken = false;
     int32_t PauseStartTick = 0;
     int32_t PauseLength = 0;

@@ -16,13 +16,22 @@ void SetCardHeightOfDeck(const std::string& deckFolder) {
     if (deckFolder == "Alten") G.CardHeight = 196;
 }
 
+// The folder the pictures were first read from. The tree is gone once the game runs, and a
+// reload after a lost display must ask the picture loader for the same paths, which it then
+// serves from memory.
+const std::string& PictureRoot() {
+    static std::string root;
+    if (!ResourceRoot.empty()) root = ResourceRoot;
+    return root;
+}
+
 void LoadKeyed(SurfaceHandle& surface, const std::string& path) {
     CreateSurfaceFromFile(surface, path, G.UseVidMem);
     SetSurfaceColorKey(surface, KeyMagenta);
 }
 
 void LoadFont(clsDXBitmapFont& font, const std::string& file) {
-    font.CreateSpriteFromFile(ResourceRoot + "res/fntFonts/" + file, 19, 27, 20, G.UseVidMem);
+    font.CreateSpriteFromFile(PictureRoot() + "res/fntFonts/" + file, 19, 27, 20, G.UseVidMem);
     font.SetTransColor(KeyMagenta);
 }
 } // namespace
@@ -33,13 +42,13 @@ std::string DeckPath(const std::string& deckFolder) {
 
 void LoadImages() {
     const bool smallScreen = G.ScreenModeName == "800x600";
-    const std::string bitmaps = ResourceRoot + "res/Bitmaps/";
+    const std::string bitmaps = PictureRoot() + "res/Bitmaps/";
 
     CreateSurfaceFromFile(Images.Background,
                           bitmaps + (smallScreen ? "Back_800x600.bmp" : "Back_1024x768.bmp"),
                           G.UseVidMem);
 
-    const std::string deck = ResourceRoot + DeckPath(G.DeckFolder);
+    const std::string deck = PictureRoot() + DeckPath(G.DeckFolder);
     SetCardHeightOfDeck(G.DeckFolder);
 
     LoadKeyed(Images.CardBack, deck + "S_cardback.bmp");

@@ -1,0 +1,197 @@
+#include "engine/game_main.h"
+
+#include "engine/dealing.h"
+#include "engine/frame_logic.h"
+#include "engine/game_state.h"
+#include "engine/phase_machine.h"
+#include "engine/random.h"
+#include "engine/scoring.h"
+#include "platform/blit.h"
+#include "platform/display.h"
+#include "platform/display_state.h"
+#include "platform/frame_timing.h"
+#include "platform/input.h"
+#include "platform/shutdown.h"
+#include "platform/sound.h"
+#include "platform/surfaces.h"
+#include "presentation/image_assets.h"
+#include "presentation/scene.h"
+#include "resources/resource_tree.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr DxRect WholeSurface{};
+// The game's pointer picture: 32 x 32 with its centre on the mouse position.
+constexpr int PointerSize = 32;
+constexpr int PointerHotSpot = 16;
+
+MessagePump ToolkitPump = nullptr;
+
+// The windowed caption is built into one buffer and handed to the window only when it changed.
+struct CaptionCache {
+    std::string Built;
+    std::string Shown;
+};
+CaptionCache Caption;
+
+void DrawBackground() {
+    BltClipped(Images.Background, BackBuffer(), WholeSurface, 0, 0, false);
+}
+
+void ReleaseSounds() {
+    for (int id = 0; id < SoundCount; ++id)
+        ReleaseSound(static_cast<SoundId>(id));
+}
+
+} // namespace
+
+void SetMessagePump(MessagePump pump) {
+    ToolkitPump = pump;
+}
+
+void DoEvents() {
+    PumpDisplayEvents();
+    if (ToolkitPump != nullptr) ToolkitPump();
+}
+
+std::string ProgramFolderOf(const std::string& exePath) {
+    std::string folder = exePath.substr(0, exePath.find_last_of('/') + 1);
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    return ProgramFolderOf(exe.string());
+}
+
+void PlayGame() {
+    std::string error;
+    if (!UnpackResources(ConvertJpegToBmp, error)) {
+        ShutdownDX(error);
+        return;
+    }
+    StartGame();
+}
+
+void GameStartUp() {
+    RandomizeFromTimeOfDay();
+    ResetMatchLimit();
+    SetWindowOffset(23, 0);
+    DirectX(G.FullScreen, G.UseVidMem);
+    GiveMeInput();
+    KeyBoard();
+    Mouse();
+    InitSound();
+    LoadSounds();
+    LoadImages();
+    ResetBlitClip();
+    NewDeal();
+    G.Running = true;
+    ShowSystemCursor(false);
+    DrawBackground();
+    // Everything is in memory now; the unpacked files are not needed any more.
+    DeleteResourceTree();
+}
+
+void StartGame() {
+    GameStartUp();
+    while (G.Running)
+        MainLoopPass();
+}
+
+void MainLoopPass() {
+    CheckWindowState();
+    if (!DX.Minimized) RunFrame();
+    DoEvents();
+    if (DX.CloseRequested) ExitGame();
+}
+
+bool PauseKeyToggles(bool keyDown) {
+    if (!keyDown) {
+        G.PauseKeyLatch = false;
+        return false;
+    }
+    if (G.PauseKeyLatch) return false;
+    G.PauseKeyLatch = true;
+    return true;
+}
+
+void FormatWindowCaption(int mouseX, int mouseY, float fps, std::string& caption) {
+    // The rate as "#.0": one decimal, and no zero in front of the point.
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.1f", static_cast<double>(fps));
+    const char* shown = rate;
+    if (rate[0] == '0' && rate[1] == '.') shown = rate + 1;
+    char text[96];
+    std::snprintf(text, sizeof text, "   %d   %d    Frames per Second =%s", mouseX, mouseY, shown);
+    caption.assign(text);
+}
+
+void RunFrame() {
+    ReadKeyboard();
+    ReadMouse();
+    if (KeyDown(KeyEscape)) {
+        ExitGame();
+        return;
+    }
+    if (PauseKeyToggles(KeyDown(KeyP))) TogglePause();
+
+    FrameInput input;
+    input.ReorderKey = KeyDown(KeyR);
+    input.LeftButton = MouseButtonDown(0);
+    input.RightButton = MouseButtonDown(1);
+    input.MouseX = DX.MouseX;
+    input.MouseY = DX.MouseY;
+    ReactToInput(input);
+
+    if (DX.Paused) return;
+    WaitForDisplay();
+    // Closing the window while it was away ends the game; only a test's shutdown comes back here.
+    if (BackBuffer() == nullptr) return;
+    DrawBackground();
+    PhaseStep();
+    DrawTable();
+    StartHumanChoice();
+    DrawMouseCursor(Images.MousePointer, PointerHotSpot, PointerHotSpot, PointerSize, PointerSize,
+                    true);
+    PresentFrame();
+    const float fps = FrameRate();
+    if (DX.WindowedDisplay) {
+        FormatWindowCaption(DX.MouseX, DX.MouseY, fps, Caption.Built);
+        if (Caption.Built != Caption.Shown) {
+            Caption.Shown = Caption.Built;
+            SetDisplayCaption(Caption.Shown);
+        }
+    }
+}
+
+void WaitForDisplay() {
+    bool waited = false;
+    while (!DisplayReady()) {
+        DoEvents();
+        if (DX.CloseRequested) {
+            ExitGame();
+            return;
+        }
+        waited = true;
+    }
+    DoEvents();
+    if (waited) {
+        // What the window system threw away is built again; the pictures come from memory.
+        RestoreAllSurfaces();
+        LoadImages();
+    }
+}
+
+void ExitGame() {
+    ReleaseImages();
+    ReleaseSounds();
+    ShutdownDX("");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The game's start, its main loop, one frame, the wait for a lost display and the way out.
+// The program first shows the options dialog, then unpacks the resources, then calls StartGame.
+
+#include <string>
+
+// The window toolkit's share of "let the window system process messages": the program sets it
+// (the dialogs' toolkit must keep running beside the game's window); nullptr for none.
+using MessagePump = void (*)();
+void SetMessagePump(MessagePump pump);
+// One pass of the window system's messages: the game's window, then the hook.
+void DoEvents();
+
+// The folder of the program at `exePath`, ending with a single '/'.
+std::string ProgramFolderOf(const std::string& exePath);
+// The folder of the running program (from /proc/self/exe); "" when it cannot be read.
+std::string ProgramFolder();
+
+// After the options dialog: unpacks the archive beside the program into a private folder and
+// starts the game. A missing or broken archive ends the program with the message in a box and
+// on stderr, and a non-zero exit code.
+void PlayGame();
+
+// Opens the display, the input and the sound, loads every resource, deals the first hand,
+// deletes the resource tree and runs the main loop. Does not return: the player leaves through
+// ExitGame.
+void StartGame();
+// StartGame's steps before the main loop.
+void GameStartUp();
+// One pass of the main loop: the window's state, a frame unless minimised, the messages, and
+// the end of the game when the window was closed.
+void MainLoopPass();
+
+// One frame: input, and unless paused: logic, drawing and presenting.
+void RunFrame();
+// Waits while the display is away; after a wait the surfaces and pictures are rebuilt.
+void WaitForDisplay();
+// Releases the pictures, fonts and sounds and ends the program with exit code 0.
+void ExitGame();
+
+// The P key's press latch: a press toggles the pause once, however long the key is held.
+// Answers whether this frame's key state toggles the pause.
+bool PauseKeyToggles(bool keyDown);
+
+// The windowed display's caption: the pointer position and the frame rate.
+void FormatWindowCaption(int mouseX, int mouseY, float fps, std::string& caption);

@@ -1,0 +1,154 @@
+#include "presentation/scene.h"
+
+#include "engine/game_state.h"
+#include "platform/blit.h"
+#include "platform/display.h"
+#include "platform/display_state.h"
+#include "presentation/image_assets.h"
+#include "presentation/score_page.h"
+
+#include <cmath>
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr DxRect WholeSurface{};
+constexpr int CaptionX = 5;
+// A pile that grew past this many cards is drawn from its next entry on: the cards under it are
+// hidden anyway, and a big pile costs no more to draw than a small one.
+constexpr int PileDrawnWhole = 11;
+
+// The clock is formatted again only when the minute changes; between those frames the same text
+// is drawn, so a frame allocates nothing.
+struct ClockCache {
+    long long Minute = -1;
+    std::string Text;
+};
+ClockCache Clock;
+const std::string Caption = TableCaption;
+
+int Round(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+void DrawPicture(SurfaceHandle picture, float x, float y) {
+    BltClipped(picture, BackBuffer(), WholeSurface, Round(x), Round(y), true);
+}
+
+void DrawSprite(const CardSprite& sprite) {
+    DrawPicture(sprite.FaceUp ? Images.CardFaces[sprite.Card] : Images.CardBack, sprite.X,
+                sprite.Y);
+}
+
+void DrawPile(int n) {
+    const PileSprites& pile = PileOf(n);
+    const int count = PileCountOf(n);
+    // Won tricks lie face down, whatever their sprites say.
+    for (int i = count <= PileDrawnWhole ? 0 : PileDrawnWhole; i < count; ++i)
+        if (pile[i].Visible) DrawPicture(Images.CardBack, pile[i].X, pile[i].Y);
+}
+
+void DrawHand(int seat) {
+    // A seat that matches no hand has nothing to draw.
+    const HandSlots* slots = HandOfSeat(seat);
+    if (slots == nullptr) return;
+    const HandSlots& hand = *slots;
+    for (int slot = 0; slot <= 12; ++slot) {
+        if (!hand[slot].Visible) continue;
+        DrawSprite(hand[slot]);
+        if (seat == 0 && hand[slot].Selected)
+            DrawPicture(Images.PassMarkFrame, hand[slot].X, hand[slot].Y);
+    }
+}
+
+// The next card to deal lies on top of the few drawn under it, and the card just dealt (in
+// flight) above them all.
+void DrawDeck() {
+    const int top = G.DeckTop;
+    const int below = top <= 45 ? 6 : 51 - top;
+    const int inFlight = top > 0 ? 1 : 0;
+    for (int i = top + below - inFlight + 1; i >= top - inFlight; --i)
+        if (G.Deck[i].Visible) DrawSprite(G.Deck[i]);
+}
+
+void DrawScoreSheet() {
+    const SurfaceHandle back = BackBuffer();
+    BltClipped(Images.Background, back, WholeSurface, 0, 0, false);
+    BltClipped(Images.ScorePage, back, WholeSurface, G.ScorePageX, G.ScorePageY, true);
+    BltClipped(Images.LineHorz1, back, WholeSurface, G.ScoreColumnX - 50, G.ScoreTopY + 23, true);
+    if (!G.StandardGame)
+        BltClipped(Images.LineVert, back, WholeSurface, G.ScorePageX + 180, G.ScoreTopY - 30, true);
+    BltClipped(Images.LineHorz2, back, WholeSurface, G.ScoreColumnX - 50, G.ScoreColumnX + 157,
+               true);
+    DrawScorePage();
+}
+
+void RefreshClock() {
+    const std::time_t now = std::time(nullptr);
+    const long long minute = static_cast<long long>(now) / 60;
+    if (minute == Clock.Minute) return;
+    Clock.Minute = minute;
+    std::tm local{};
+    localtime_r(&now, &local);
+    ClockText text;
+    FormatClock(local.tm_hour, local.tm_min, text);
+    Clock.Text.assign(text.data());
+}
+
+void DrawClock() {
+    RefreshClock();
+    clsDXBitmapFont& font = Images.ClockFont;
+    // The clock belongs in the bottom right corner; at its usual place the last letters would
+    // run off the right edge of the table, so it is moved left just far enough to show whole.
+    const int length = static_cast<int>(Clock.Text.size());
+    const int extent = (font.width - 2) * (length - 1) + font.width;
+    const int rightMost = DX.ScreenWidth - CaptionX - extent;
+    font.XPos = static_cast<float>(G.ClockX < rightMost ? G.ClockX : rightMost);
+    font.YPos = static_cast<float>(G.ClockY);
+    font.DrawText(BackBuffer(), Clock.Text, true);
+}
+
+void DrawCaption() {
+    clsDXBitmapFont& font = Images.CaptionFont;
+    font.XPos = CaptionX;
+    font.YPos = static_cast<float>(G.ClockY);
+    font.DrawText(BackBuffer(), Caption, true);
+}
+
+} // namespace
+
+void FormatClock(int hour, int minute, ClockText& text) {
+    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+    text[0] = static_cast<char>('0' + h12 / 10);
+    text[1] = static_cast<char>('0' + h12 % 10);
+    text[2] = ':';
+    text[3] = static_cast<char>('0' + minute / 10);
+    text[4] = static_cast<char>('0' + minute % 10);
+    text[5] = ' ';
+    text[6] = hour < 12 ? 'A' : 'P';
+    text[7] = 'M';
+    text[8] = '\0';
+}
+
+void DrawTable() {
+    DrawPile(0);
+    if (G.StandardGame) DrawPile(1);
+    DrawPile(2);
+    if (G.StandardGame) DrawPile(3);
+
+    for (int i = 0; i < G.TableCount; ++i)
+        if (G.TableCards[i].Visible) DrawSprite(G.TableCards[i]);
+
+    DrawHand(2);
+    DrawHand(1);
+    DrawHand(3);
+    DrawHand(0);
+
+    DrawDeck();
+
+    if (G.GamePhase == PhaseEndOfMatch) DrawScoreSheet();
+
+    DrawClock();
+    DrawCaption();
+}

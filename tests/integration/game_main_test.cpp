@@ -1,0 +1,180 @@
+#include "game_fixture.h"
+
+#include "engine/game_main.h"
+#include "engine/game_state.h"
+#include "platform/display.h"
+#include "platform/display_state.h"
+#include "platform/display_window.h"
+#include "platform/surfaces.h"
+#include "presentation/image_assets.h"
+#include "resources/app_paths.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SameAsBackground(int x, int y) {
+    return ReadPixel(BackBuffer(), x, y) == ReadPixel(Images.Background, x, y);
+}
+
+TEST_F(GameTest, StartingLoadsEverythingDealsAndLeavesNoFilesBehind) {
+    StartUp();
+    EXPECT_TRUE(TempEntries().empty()) << "the unpacked tree is deleted before the first frame";
+    EXPECT_EQ(ResourceRoot, "");
+
+    EXPECT_TRUE(G.Running);
+    EXPECT_EQ(G.GamePhase, PhaseDealing);
+    EXPECT_EQ(G.MatchLimit, 99);
+    const std::set<std::string> names{G.PlayerName1, G.PlayerName2, G.PlayerName3};
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(G.CardHeight, 151);
+    for (int id = 0; id < 52; ++id)
+        EXPECT_NE(Images.CardFaces[id], nullptr) << id;
+    EXPECT_EQ(SurfaceWidth(Images.MousePointer), 32);
+    EXPECT_FALSE(DX.SystemCursorShown);
+    EXPECT_TRUE(SameAsBackground(400, 300)) << "the background is in the back buffer";
+}
+
+TEST_F(GameTest, FramesDealTheCardsOntoTheTable) {
+    StartUp();
+    for (int frame = 0; frame < 40; ++frame)
+        RunFrame();
+    ASSERT_TRUE(ShutdownMessages.empty());
+    EXPECT_GT(G.DealtCount, 1);
+    // The first card dealt to the human lies in its slot, face up.
+    const CardSprite& first = G.Hand0[0];
+    ASSERT_TRUE(first.Visible);
+    EXPECT_FALSE(SameAsBackground(first.HomeX + 20, first.HomeY + 40));
+    EXPECT_TRUE(SameAsBackground(400, 5)) << "nothing on the cloth above the top hand";
+}
+
+TEST_F(GameTest, HoldingPPausesOncePressingAgainResumes) {
+    StartUp();
+    RunFrame();
+    constexpr uint16_t Marker = 0x1234;
+    auto frameDrawn = [&] {
+        FillSurfaceRect(BackBuffer(), {}, Marker);
+        RunFrame();
+        return ReadPixel(BackBuffer(), 400, 5) != Marker;
+    };
+
+    HoldKey(SDL_SCANCODE_P, true);
+    EXPECT_FALSE(frameDrawn());
+    EXPECT_TRUE(DX.Paused);
+    const int dealt = G.DealtCount;
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_FALSE(frameDrawn()) << "held P does not toggle again";
+    EXPECT_EQ(G.DealtCount, dealt) << "nothing moves while paused";
+
+    HoldKey(SDL_SCANCODE_P, false);
+    EXPECT_FALSE(frameDrawn());
+    HoldKey(SDL_SCANCODE_P, true);
+    EXPECT_TRUE(frameDrawn());
+    EXPECT_FALSE(DX.Paused);
+    EXPECT_TRUE(frameDrawn());
+}
+
+TEST_F(GameTest, EscapeEndsTheGameWithoutAMessage) {
+    StartUp();
+    RunFrame();
+    HoldKey(SDL_SCANCODE_ESCAPE, true);
+    RunFrame();
+    EXPECT_EQ(ShutdownMessages, std::vector<std::string>{""});
+    EXPECT_EQ(Images.Background, nullptr) << "the pictures are released";
+    EXPECT_EQ(Images.CardFaces[51], nullptr);
+    EXPECT_TRUE(TempEntries().empty());
+}
+
+TEST_F(GameTest, ClosingTheWindowEndsTheGameWithoutAMessage) {
+    StartUp();
+    MainLoopPass();
+    ASSERT_TRUE(ShutdownMessages.empty());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    MainLoopPass();
+    EXPECT_EQ(ShutdownMessages, std::vector<std::string>{""});
+}
+
+// The window toolkit's pump, standing in for the window system: the display comes back after a
+// few passes.
+int PumpPasses = 0;
+void ShowWindowOnThirdPass() {
+    if (++PumpPasses == 3) SDL_ShowWindow(SDL_GetWindowFromID(DisplayWindowId()));
+}
+
+TEST_F(GameTest, ALostDisplayIsWaitedForAndItsPicturesComeBackFromMemory) {
+    StartUp();
+    ASSERT_TRUE(TempEntries().empty());
+    const uint16_t facePixel = ReadPixel(Images.CardFaces[47], 54, 75);
+    const uint16_t backgroundPixel = ReadPixel(Images.Background, 400, 300);
+
+    PumpPasses = 0;
+    SetMessagePump(ShowWindowOnThirdPass);
+    SDL_HideWindow(SDL_GetWindowFromID(DisplayWindowId()));
+    ASSERT_FALSE(DisplayReady());
+    WaitForDisplay();
+
+    EXPECT_TRUE(DisplayReady());
+    EXPECT_EQ(PumpPasses, 4) << "one pass per test while away, and one more";
+    EXPECT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
+    ASSERT_NE(Images.CardFaces[47], nullptr);
+    EXPECT_EQ(ReadPixel(Images.CardFaces[47], 54, 75), facePixel);
+    EXPECT_EQ(ReadPixel(Images.Background, 400, 300), backgroundPixel);
+}
+
+TEST_F(GameTest, WithoutItsArchiveTheGameSaysSoAndLeavesNothingBehind) {
+    const std::string empty = TempDir + "/program/";
+    fs::create_directory(empty);
+    AppDir = empty;
+    PlayGame();
+    ASSERT_EQ(ShutdownMessages.size(), 1u);
+    EXPECT_NE(ShutdownMessages[0].find("res044.pak"), std::string::npos) << ShutdownMessages[0];
+    EXPECT_EQ(TempEntries(), std::vector<std::string>{"program"});
+    EXPECT_EQ(BackBuffer(), nullptr) << "no window was opened";
+}
+
+TEST(ProgramFolder, IsTheExecutablesFolderWithOneTrailingSlash) {
+    EXPECT_EQ(ProgramFolderOf("/usr/games/hearts"), "/usr/games/");
+    EXPECT_EQ(ProgramFolderOf("/opt/hearts/bin/hearts"), "/opt/hearts/bin/");
+    EXPECT_EQ(ProgramFolderOf("/hearts"), "/");
+
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::exists(folder + "integration_tests"));
+}
+
+TEST(PauseKey, APressTogglesOnceHoweverLongItIsHeld) {
+    G = GameState{};
+    // Key state per frame, and whether that frame toggles the pause.
+    const std::pair<bool, bool> frames[] = {{false, false}, {true, true},   {true, false},
+                                            {true, false},  {false, false}, {true, true},
+                                            {false, false}, {false, false}, {true, true}};
+    for (const auto& [down, toggles] : frames)
+        EXPECT_EQ(PauseKeyToggles(down), toggles);
+}
+
+TEST(WindowCaption, ShowsThePointerAndTheRateWithOneDecimal) {
+    struct Case {
+        int x, y;
+        float fps;
+        const char* text;
+    };
+    const Case cases[] = {{10, 20, 59.94f, "   10   20    Frames per Second =59.9"},
+                          {0, 599, 60.0f, "   0   599    Frames per Second =60.0"},
+                          {799, 0, 0.0f, "   799   0    Frames per Second =.0"},
+                          {5, 5, 0.5f, "   5   5    Frames per Second =.5"}};
+    std::string caption;
+    for (const Case& c : cases) {
+        FormatWindowCaption(c.x, c.y, c.fps, caption);
+        EXPECT_EQ(caption, c.text);
+    }
+}
+
+} // namespace
