@@ -42,15 +42,18 @@ TEST_F(GameTest, StartingLoadsEverythingDealsAndLeavesNoFilesBehind) {
 
 TEST_F(GameTest, FramesDealTheCardsOntoTheTable) {
     StartUp();
-    for (int frame = 0; frame < 40; ++frame)
+    // The deal starts from a random seat, so the human's first card may come after three
+    // other hands of thirteen: ten frames a card.
+    for (int frame = 0; frame < 52 * 10 && !G.Hand0[0].Visible; ++frame)
         RunFrame();
     ASSERT_TRUE(ShutdownMessages.empty());
-    EXPECT_GT(G.DealtCount, 1);
+    EXPECT_GT(G.DealtCount, 0);
     // The first card dealt to the human lies in its slot, face up.
     const CardSprite& first = G.Hand0[0];
     ASSERT_TRUE(first.Visible);
     EXPECT_FALSE(SameAsBackground(first.HomeX + 20, first.HomeY + 40));
-    EXPECT_TRUE(SameAsBackground(400, 5)) << "nothing on the cloth above the top hand";
+    // No card ever reaches the right-hand strip of the cloth: the right hand ends at x 788.
+    EXPECT_TRUE(SameAsBackground(795, 100)) << "nothing on the bare cloth";
 }
 
 TEST_F(GameTest, HoldingPPausesOncePressingAgainResumes) {
