@@ -1,7 +1,6 @@
 #include "presentation/bitmap_font.h"
 
 #include "platform/blit.h"
-#include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 
@@ -69,26 +68,13 @@ void clsDXBitmapFont::DrawText(SurfaceHandle DstSurface, const std::string& sTex
 void clsDXBitmapFont::DrawCell(SurfaceHandle DstSurface, float x, bool ColKey) {
     // Control characters come before the strip's first cell; a strip without columns has none.
     if (CurrentCell < 0 || CellColumns <= 0) return;
-    int32_t dx = static_cast<int32_t>(std::nearbyint(x));
-    int32_t dy = static_cast<int32_t>(std::nearbyint(YPos));
+    const int dx = static_cast<int>(std::nearbyint(x));
+    const int dy = static_cast<int>(std::nearbyint(YPos));
     DxRect r;
     r.left = width * (CurrentCell % CellColumns);
     r.top = height * (CurrentCell / CellColumns);
     r.right = r.left + width;
     r.bottom = r.top + height;
-    const DxRect& clip = DX.BlitClip;
-    if (dx + width > clip.right) r.right = r.left + clip.right - dx;
-    if (dy + height > clip.bottom) r.bottom = r.top + clip.bottom - dy;
-    if (dx < clip.left) {
-        r.left = r.left + clip.left - dx;
-        dx = clip.left;
-    }
-    if (dy < clip.top) {
-        r.top = r.top + clip.top - dy;
-        dy = clip.top;
-    }
-    // Cells beyond the picture, and glyphs wholly outside the clip, are rejected by the blit; a
-    // cell cut down to nothing must not turn into the all-zero "whole strip" rectangle.
-    if (r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0) return;
-    BltFast(DstSurface, dx, dy, dds, r, ColKey);
+    // The cell is clipped exactly like every sprite; a cell beyond the picture is rejected.
+    BltClipped(dds, DstSurface, r, dx, dy, ColKey);
 }
