@@ -7,28 +7,28 @@
 
 GameState G;
 
-HandSlots* HandOfSeat(int seat) {
-    if (seat == G.SeatOfHand0) return &G.Hand0;
-    if (seat == G.SeatOfHand1) return &G.Hand1;
-    if (seat == G.SeatOfHand2) return &G.Hand2;
-    if (seat == G.SeatOfHand3) return &G.Hand3;
+namespace {
+// A seat selects its hand by matching the seat numbers of the four hands in turn; a seat that
+// matches none selects no hand.
+template <typename T> T* HandPartOf(int seat, T& a, T& b, T& c, T& d) {
+    if (seat == G.SeatOfHand0) return &a;
+    if (seat == G.SeatOfHand1) return &b;
+    if (seat == G.SeatOfHand2) return &c;
+    if (seat == G.SeatOfHand3) return &d;
     return nullptr;
+}
+} // namespace
+
+HandSlots* HandOfSeat(int seat) {
+    return HandPartOf(seat, G.Hand0, G.Hand1, G.Hand2, G.Hand3);
 }
 
 std::array<int, 16>* HandCardsOfSeat(int seat) {
-    if (seat == G.SeatOfHand0) return &G.HandCards0;
-    if (seat == G.SeatOfHand1) return &G.HandCards1;
-    if (seat == G.SeatOfHand2) return &G.HandCards2;
-    if (seat == G.SeatOfHand3) return &G.HandCards3;
-    return nullptr;
+    return HandPartOf(seat, G.HandCards0, G.HandCards1, G.HandCards2, G.HandCards3);
 }
 
 int* HandCountOfSeat(int seat) {
-    if (seat == G.SeatOfHand0) return &G.HandCount0;
-    if (seat == G.SeatOfHand1) return &G.HandCount1;
-    if (seat == G.SeatOfHand2) return &G.HandCount2;
-    if (seat == G.SeatOfHand3) return &G.HandCount3;
-    return nullptr;
+    return HandPartOf(seat, G.HandCount0, G.HandCount1, G.HandCount2, G.HandCount3);
 }
 
 namespace {
