@@ -423,4 +423,17 @@ TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
     EXPECT_TRUE(TmpEntries().empty());
 }
 
+TEST_F(Desktop, WithoutADesktopTheGameSaysSoAndEnds) {
+    std::vector<std::string> env;
+    for (const std::string& entry : GameEnvironment())
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+            env.push_back(entry);
+    GameProcess game(HEARTS_PROGRAM, env, work_ + "/headless");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForExit(60));
+    EXPECT_EQ(game.ExitCode(), 1);
+    EXPECT_NE(game.ErrorOutput().find("DISPLAY"), std::string::npos) << game.ErrorOutput();
+    EXPECT_TRUE(TmpEntries().empty());
+}
+
 } // namespace
