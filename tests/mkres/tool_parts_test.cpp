@@ -62,7 +62,7 @@ TEST(DeckTable, ReadsDecksSkippingCommentsAndBlankLines) {
                                          "\n"
                                          "Royal  a/standard.svgz 108 151 deck 121 150\n"
                                          "  Roya3 b/t.svgz 108 153 own 111 157   \n");
-    const std::vector<DeckSpec> decks = ReadDeckConfig(path, "/decks");
+    const std::vector<DeckRow> decks = ReadDeckConfig(path, "/decks");
     std::remove(path.c_str());
     ASSERT_EQ(decks.size(), 2u);
     EXPECT_EQ(decks[0].Folder, "Royal");
