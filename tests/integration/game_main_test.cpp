@@ -144,6 +144,7 @@ TEST(ProgramFolder, IsTheExecutablesFolderWithOneTrailingSlash) {
     EXPECT_EQ(ProgramFolderOf("/usr/games/hearts"), "/usr/games/");
     EXPECT_EQ(ProgramFolderOf("/opt/hearts/bin/hearts"), "/opt/hearts/bin/");
     EXPECT_EQ(ProgramFolderOf("/hearts"), "/");
+    EXPECT_EQ(ProgramFolderOf("hearts"), "./");
 
     const std::string folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());
