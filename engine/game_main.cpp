@@ -59,9 +59,10 @@ void DoEvents() {
 }
 
 std::string ProgramFolderOf(const std::string& exePath) {
-    std::string folder = exePath.substr(0, exePath.find_last_of('/') + 1);
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
+    const size_t slash = exePath.find_last_of('/');
+    if (slash == std::string::npos) return "./";
+    // Everything up to the last '/', which it keeps: a program in "/" gives "/", not "//".
+    return exePath.substr(0, slash + 1);
 }
 
 std::string ProgramFolder() {
@@ -151,7 +152,12 @@ void RunFrame() {
     input.MouseY = DX.MouseY;
     ReactToInput(input);
 
-    if (DX.Paused) return;
+    if (DX.Paused) {
+        // Nothing is drawn or presented, so nothing paces the loop: a paused game waits a
+        // frame's time instead of spinning, and still sees the keys every frame.
+        SleepUntilNs(MonotonicNs() + FramePeriodNs);
+        return;
+    }
     WaitForDisplay();
     // Closing the window while it was away ends the game; only a test's shutdown comes back here.
     if (BackBuffer() == nullptr) return;
