@@ -59,9 +59,10 @@ void DoEvents() {
 }
 
 std::string ProgramFolderOf(const std::string& exePath) {
-    std::string folder = exePath.substr(0, exePath.find_last_of('/') + 1);
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
+    const size_t slash = exePath.find_last_of('/');
+    if (slash == std::string::npos) return "./";
+    // Everything up to the last '/', which it keeps: a program in "/" gives "/", not "//".
+    return exePath.substr(0, slash + 1);
 }
 
 std::string ProgramFolder() {

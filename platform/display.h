@@ -28,7 +28,8 @@ void UpdateWindowRect();
 // Shows the finished back buffer, then holds the loop to the next 1/60 s.
 void PresentFrame();
 
-// False while the window is minimised or hidden (or not open).
+// False while the window is minimised or hidden (or not open). While it is away, the window
+// system's events are handled first (waiting up to one frame for news).
 bool DisplayReady();
 
 // Rebuilds what the window system may have thrown away while the display was away. The
