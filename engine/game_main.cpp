@@ -152,7 +152,12 @@ void RunFrame() {
     input.MouseY = DX.MouseY;
     ReactToInput(input);
 
-    if (DX.Paused) return;
+    if (DX.Paused) {
+        // Nothing is drawn or presented, so nothing paces the loop: a paused game waits a
+        // frame's time instead of spinning, and still sees the keys every frame.
+        SleepUntilNs(MonotonicNs() + FramePeriodNs);
+        return;
+    }
     WaitForDisplay();
     // Closing the window while it was away ends the game; only a test's shutdown comes back here.
     if (BackBuffer() == nullptr) return;
