@@ -19,11 +19,39 @@ constexpr int SpotDesignX[4] = {430, 520, 440, 370};
 constexpr int SpotDesignY[4] = {310, 260, 210, 260};
 constexpr int SpotShiftX = 25;
 
+// A design value as the small table has it.
+int SmallTableValue(int design) {
+    const float scale = 800.0f / 1024.0f; // 0.78125, exact in single precision
+    return RoundToEven(static_cast<float>(design) * scale);
+}
+
+// The score sheet's writing is made of 17-pixel glyphs and pen lines of fixed lengths, the same
+// on both tables, and so is the sheet's picture. The large table therefore keeps the small
+// table's sheet with every row where it is on the small one, only moved to (sheetX, sheetY).
+void PlaceScoreSheet(int sheetX, int sheetY) {
+    const int smallX = SmallTableValue(200), smallY = SmallTableValue(5);
+    G.ScorePageX = sheetX;
+    G.ScorePageY = sheetY;
+    G.ScoreColumnX = sheetX + SmallTableValue(350) - smallX;
+    G.ScoreTopY = sheetY + SmallTableValue(120) - smallY;
+    G.ScoreRowStep = SmallTableValue(40);
+    G.ScoreTotalX = G.ScoreColumnX;
+    G.ScoreTotalY = sheetY + SmallTableValue(560) - smallY;
+    G.ScoreResultX = G.ScoreColumnX;
+    G.ScoreResultY = sheetY + SmallTableValue(600) - smallY;
+}
+
+// The pen line above the totals is drawn ScoreColumnX + 157 pixels down, a height that follows
+// the sheet's x: it falls between the last deal row and the totals only while the sheet lies
+// 152 pixels further right than down, as it does on the small table. On the large table the
+// 488 x 560 sheet at (262, 110) is centred within 6 pixels both ways.
+constexpr int LargeSheetY = 110;
+constexpr int LargeSheetX = LargeSheetY + 152;
+
 } // namespace
 
 int GridValue(int design) {
-    const float scale = 800.0f / 1024.0f; // 0.78125, exact in single precision
-    return SmallTable() ? RoundToEven(static_cast<float>(design) * scale) : design;
+    return SmallTable() ? SmallTableValue(design) : design;
 }
 
 int FixedValue(int value) {
@@ -68,15 +96,10 @@ void SetUpTableLayout() {
     G.TrickJitterX = GridValue(26);
     G.TrickJitterY = GridValue(20);
 
-    G.ScorePageX = GridValue(200);
-    G.ScorePageY = GridValue(5);
-    G.ScoreColumnX = GridValue(350);
-    G.ScoreTopY = GridValue(120);
-    G.ScoreRowStep = GridValue(40);
-    G.ScoreTotalX = GridValue(350);
-    G.ScoreTotalY = GridValue(560);
-    G.ScoreResultX = GridValue(350);
-    G.ScoreResultY = GridValue(600);
+    if (SmallTable())
+        PlaceScoreSheet(GridValue(200), GridValue(5));
+    else
+        PlaceScoreSheet(LargeSheetX, LargeSheetY);
 
     G.ClockX = FixedValue(700);
     G.ClockY = FixedValue(572);

@@ -35,11 +35,12 @@ TEST(TablePictures, ScoreSheetHoldsEveryLineTheGameWrites) {
 TEST(TablePictures, LargeScoreSheetFitsTheLargeTable) {
     const Bitmap small = ReadBmp(Entry("Bitmaps_Scorepage_800x600.bmp"));
     const Bitmap large = ReadBmp(Entry("Bitmaps_Scorepage.bmp"));
-    // The same sheet, enlarged as the table is (1024 / 800).
-    EXPECT_NEAR(large.Width, small.Width * 1.28, 1);
-    EXPECT_NEAR(large.Height, small.Height * 1.28, 1);
-    EXPECT_LE(large.Width, 1024);
-    EXPECT_LE(large.Height, 768);
+    // The same sheet: the writing on it is the same size on both tables. The large table shows
+    // it at (262, 110).
+    EXPECT_EQ(large.Width, small.Width);
+    EXPECT_EQ(large.Height, small.Height);
+    EXPECT_LE(262 + large.Width, 1024);
+    EXPECT_LE(110 + large.Height, 768);
 }
 
 TEST(TablePictures, PenLinesLieOnTheSheetWhereTheGameDrawsThem) {

@@ -4,9 +4,12 @@
 //
 //   mkres --decks decks.conf --deck-root /usr/share/carddecks --pak res044.pak
 //         --pictures DIR [--dump DIR]
+//   mkres --icons DIR --icon-sizes 16,32,...
 //
-// --dump also writes every archive entry as a file of its own, for looking at them.
+// --dump also writes every archive entry as a file of its own, for looking at them. --icons
+// writes the programs' desktop icons, DIR/<size>/<program>.png.
 
+#include "tools/mkres/app_icons.h"
 #include "tools/mkres/deck_entries.h"
 #include "tools/mkres/dialog_pictures.h"
 #include "tools/mkres/font_files.h"
@@ -17,6 +20,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -50,17 +54,42 @@ std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
         const bool known = key == "--decks" || key == "--deck-root" || key == "--pak" ||
-                           key == "--pictures" || key == "--dump";
+                           key == "--pictures" || key == "--dump" || key == "--icons" ||
+                           key == "--icon-sizes";
         if (!known || i + 1 >= argc) throw std::runtime_error("unknown or incomplete: " + key);
         args[key] = argv[++i];
     }
-    for (const char* needed : {"--decks", "--deck-root", "--pak", "--pictures"})
-        if (!args.count(needed)) throw std::runtime_error(std::string("missing ") + needed);
+    if (!args.count("--pak") && !args.count("--icons"))
+        throw std::runtime_error("nothing to build: give --pak or --icons");
+    if (args.count("--pak"))
+        for (const char* needed : {"--decks", "--deck-root", "--pictures"})
+            if (!args.count(needed)) throw std::runtime_error(std::string("missing ") + needed);
+    if (args.count("--icons") && !args.count("--icon-sizes"))
+        throw std::runtime_error("missing --icon-sizes");
     return args;
 }
 
-int Run(int argc, char** argv) {
-    const auto args = ParseArguments(argc, argv);
+std::vector<int> ParseSizes(const std::string& list) {
+    std::vector<int> sizes;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const std::string item = list.substr(start, end - start);
+        std::size_t used = 0;
+        int size = 0;
+        try {
+            size = std::stoi(item, &used);
+        } catch (const std::logic_error&) {
+            used = 0;
+        }
+        if (item.empty() || used != item.size()) throw std::runtime_error("not a size: " + item);
+        sizes.push_back(size);
+        start = end + 1;
+    }
+    return sizes;
+}
+
+void BuildArchiveAndPictures(const std::map<std::string, std::string>& args) {
     const std::vector<DeckRow> rows = ReadDeckConfig(args.at("--decks"), args.at("--deck-root"));
 
     std::vector<PakEntry> entries;
@@ -100,6 +129,13 @@ int Run(int argc, char** argv) {
         for (const PakEntry& e : entries)
             WriteFile(fs::path(dump->second) / e.Name, e.Data);
     }
+}
+
+int Run(int argc, char** argv) {
+    const auto args = ParseArguments(argc, argv);
+    if (args.count("--pak")) BuildArchiveAndPictures(args);
+    if (auto icons = args.find("--icons"); icons != args.end())
+        WriteAppIcons(icons->second, ParseSizes(args.at("--icon-sizes")));
     return 0;
 }
 

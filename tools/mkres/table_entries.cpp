@@ -8,8 +8,6 @@
 
 namespace {
 constexpr int BackgroundQuality = 92;
-// 1024 / 800 = 768 / 600.
-constexpr double LargeTable = 1.28;
 } // namespace
 
 std::vector<PakEntry> TableEntries() {
@@ -17,8 +15,10 @@ std::vector<PakEntry> TableEntries() {
     return {
         {"Bitmaps_Back_800x600.jpg", EncodeJpeg(DrawBaize(800, 600, 0xBA12E), BackgroundQuality)},
         {"Bitmaps_Back_1024x768.jpg", EncodeJpeg(DrawBaize(1024, 768, 0xBA12E), BackgroundQuality)},
-        {"Bitmaps_Scorepage_800x600.bmp", EncodeBmp(DrawScoreSheet(title, 1.0))},
-        {"Bitmaps_Scorepage.bmp", EncodeBmp(DrawScoreSheet(title, LargeTable))},
+        // The score table is written in the same glyphs on both tables, so both get the same
+        // sheet: a larger one would only hold the same writing with more blank paper around it.
+        {"Bitmaps_Scorepage_800x600.bmp", EncodeBmp(DrawScoreSheet(title))},
+        {"Bitmaps_Scorepage.bmp", EncodeBmp(DrawScoreSheet(title))},
         {"Bitmaps_line_horz.bmp", EncodeBmp(DrawHorizontalLine())},
         {"Bitmaps_line_vert.bmp", EncodeBmp(DrawVerticalLine())},
         {"Bitmaps_mouse.bmp", EncodeBmp(DrawMousePointer())},

@@ -41,14 +41,12 @@ void AddGrain(RgbImage& image, uint64_t seed) {
 
 } // namespace
 
-RgbImage DrawScoreSheet(const FontFace& titleFont, double scale) {
-    const int w = static_cast<int>(std::lround(ScoreSheetWidth * scale));
-    const int h = static_cast<int>(std::lround(ScoreSheetHeight * scale));
+RgbImage DrawScoreSheet(const FontFace& titleFont) {
+    const int w = ScoreSheetWidth, h = ScoreSheetHeight;
     Surface s = NewSurface(w, h);
     {
         Context c = NewContext(s);
         cairo_t* cr = c.get();
-        cairo_scale(cr, scale, scale);
         const double W = ScoreSheetWidth, H = ScoreSheetHeight;
 
         RoundedRectPath(cr, 0.5, 0.5, W - 1, H - 1, 9);
