@@ -22,7 +22,7 @@ constexpr int PileDrawnWhole = 11;
 // The clock is formatted again only when the minute changes; between those frames the same text
 // is drawn, so a frame allocates nothing.
 struct ClockCache {
-    long long Minute = -1;
+    int64_t Minute = -1;
     std::string Text;
 };
 ClockCache Clock;
@@ -84,9 +84,13 @@ void DrawScoreSheet() {
     DrawScorePage();
 }
 
+int64_t MinuteOf(std::time_t time) {
+    return static_cast<int64_t>(time) / 60;
+}
+
 void RefreshClock() {
     const std::time_t now = std::time(nullptr);
-    const long long minute = static_cast<long long>(now) / 60;
+    const int64_t minute = MinuteOf(now);
     if (minute == Clock.Minute) return;
     Clock.Minute = minute;
     std::tm local{};
@@ -114,6 +118,17 @@ void DrawCaption() {
     font.XPos = CaptionX;
     font.YPos = static_cast<float>(G.ClockY);
     font.DrawText(BackBuffer(), Caption, true);
+}
+
+SpriteLook LookOf(const CardSprite& sprite, bool marked) {
+    SpriteLook look;
+    look.X = Round(sprite.X);
+    look.Y = Round(sprite.Y);
+    look.Card = sprite.Card;
+    look.Visible = sprite.Visible;
+    look.FaceUp = sprite.FaceUp;
+    look.Selected = marked && sprite.Selected;
+    return look;
 }
 
 } // namespace
@@ -151,4 +166,30 @@ void DrawTable() {
 
     DrawClock();
     DrawCaption();
+}
+
+void TakeSceneSignature(SceneSignature& signature) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const HandSlots* hand = HandOfSeat(seat);
+        for (int slot = 0; slot < 13; ++slot)
+            signature.Hands[seat][slot] =
+                hand == nullptr ? SpriteLook{} : LookOf((*hand)[slot], seat == 0);
+    }
+    signature.TableCount = G.TableCount;
+    for (int i = 0; i < static_cast<int>(signature.Table.size()); ++i)
+        signature.Table[i] = i < G.TableCount ? LookOf(G.TableCards[i], false) : SpriteLook{};
+    signature.DeckTop = G.DeckTop;
+    for (int i = 0; i < static_cast<int>(signature.Deck.size()); ++i)
+        signature.Deck[i] = LookOf(G.Deck[i], false);
+    for (int n = 0; n < 4; ++n) {
+        signature.PileCounts[n] = PileCountOf(n);
+        const PileSprites& pile = PileOf(n);
+        for (int i = 0; i < static_cast<int>(pile.size()); ++i)
+            signature.Piles[n][i] = LookOf(pile[i], false);
+        signature.MatchScores[n] = MatchScoreOf(n);
+    }
+    signature.StandardGame = G.StandardGame;
+    signature.ScorePage = G.GamePhase == PhaseEndOfMatch;
+    signature.HistoryCount = G.HistoryCount;
+    signature.ClockMinute = MinuteOf(std::time(nullptr));
 }
