@@ -197,7 +197,7 @@ void RunFrame() {
     Now.PointerY = DX.MouseY;
     const bool draw = DisplayNeedsRedraw() || !(Now == Shown);
     if (draw) {
-        DrawBackground();
+        DrawBackdrop();
         DrawTable();
     }
     StartHumanChoice();

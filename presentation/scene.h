@@ -10,7 +10,12 @@ inline constexpr const char* TableCaption = "HEARTS 0.4.4";
 
 // Draws the scene into the back buffer over the background the frame has drawn. Reads the game
 // state; changes nothing but the back buffer and the positions of the fonts it writes with.
+// Parts of a card that the next card of its hand or pile hides are not drawn at all; the
+// picture is the same as drawing every card whole in turn.
 void DrawTable();
+// The background the frame starts with. The score sheet draws its own, over everything: then
+// there is nothing to draw first.
+void DrawBackdrop();
 
 // The clock's text for a local time: "hh:mm AM" or "hh:mm PM" on the 12-hour clock (the hour 0
 // shows as 12), ended by a NUL.
