@@ -19,6 +19,8 @@
 #include "resources/resource_tree.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -37,6 +39,34 @@ struct CaptionCache {
     std::string Shown;
 };
 CaptionCache Caption;
+
+// What the last presented frame showed. A frame whose scene and pointer are the same is neither
+// drawn nor presented: the game waiting for the player then sleeps from frame to frame. The
+// logic still runs every frame, so the pauses and the flights keep their timing.
+struct FrameSignature {
+    SceneSignature Scene;
+    int32_t PointerX = 0;
+    int32_t PointerY = 0;
+
+    bool operator==(const FrameSignature&) const = default;
+};
+FrameSignature Shown;
+FrameSignature Now;
+
+// HEARTS_TRACE_STARTUP=1 writes when the start-up's milestones were reached to stderr, in
+// seconds of the monotonic clock, for measuring how soon the player sees the table.
+struct StartupTrace {
+    bool Wanted = false;
+    bool FirstFrameSeen = false;
+    bool HumanTurnSeen = false;
+};
+StartupTrace Trace;
+
+void TraceStartup(const char* milestone) {
+    if (!Trace.Wanted) return;
+    std::fprintf(stderr, "hearts: trace: %s at %.6f\n", milestone,
+                 static_cast<double>(MonotonicNs()) * 1e-9);
+}
 
 void DrawBackground() {
     BltClipped(Images.Background, BackBuffer(), WholeSurface, 0, 0, false);
@@ -73,6 +103,9 @@ std::string ProgramFolder() {
 }
 
 void PlayGame() {
+    const char* trace = std::getenv("HEARTS_TRACE_STARTUP");
+    Trace.Wanted = trace != nullptr && std::strcmp(trace, "1") == 0;
+    TraceStartup("start-up begins");
     std::string error;
     if (!UnpackResources(ConvertJpegToBmp, error)) {
         ShutdownDX(error);
@@ -153,21 +186,43 @@ void RunFrame() {
     ReactToInput(input);
 
     if (DX.Paused) {
-        // Nothing is drawn or presented, so nothing paces the loop: a paused game waits a
-        // frame's time instead of spinning, and still sees the keys every frame.
-        SleepUntilNs(MonotonicNs() + FramePeriodNs);
+        // Nothing is drawn or presented, so nothing paces the loop: a paused game waits for
+        // the next frame's time instead of spinning, and still sees the keys every frame.
+        WaitForNextFrame();
         return;
     }
     WaitForDisplay();
     // Closing the window while it was away ends the game; only a test's shutdown comes back here.
     if (BackBuffer() == nullptr) return;
-    DrawBackground();
     PhaseStep();
-    DrawTable();
+    TakeSceneSignature(Now.Scene);
+    Now.PointerX = DX.MouseX;
+    Now.PointerY = DX.MouseY;
+    const bool draw = DisplayNeedsRedraw() || !(Now == Shown);
+    if (draw) {
+        DrawBackdrop();
+        DrawTable();
+    }
     StartHumanChoice();
+    if (Trace.Wanted && !Trace.HumanTurnSeen && G.WaitingForHuman) {
+        Trace.HumanTurnSeen = true;
+        TraceStartup("the player's turn");
+    }
+    if (!draw) {
+        WaitForNextFrame();
+        return;
+    }
     DrawMouseCursor(Images.MousePointer, PointerHotSpot, PointerHotSpot, PointerSize, PointerSize,
                     true);
+    // The pointer is read again for drawing it; remember where it was drawn.
+    Now.PointerX = DX.MouseX;
+    Now.PointerY = DX.MouseY;
+    Shown = Now;
     PresentFrame();
+    if (Trace.Wanted && !Trace.FirstFrameSeen) {
+        Trace.FirstFrameSeen = true;
+        TraceStartup("first frame presented");
+    }
     const float fps = FrameRate();
     if (DX.WindowedDisplay) {
         FormatWindowCaption(DX.MouseX, DX.MouseY, fps, Caption.Built);

@@ -3,12 +3,25 @@
 #include "platform/display_state.h"
 #include "platform/surface_record.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 bool IsWholeSurface(const DxRect& r) {
     return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0;
 }
+
+// The pixels of a row that are not the key, between two different surfaces. Written as a
+// choice per pixel rather than a jump, so that the compiler does many pixels at once.
+void CopyUnkeyed(uint16_t* __restrict to, const uint16_t* __restrict from, int32_t count,
+                 uint16_t key) {
+    for (int32_t col = 0; col < count; ++col) {
+        const uint16_t pixel = from[col];
+        to[col] = pixel == key ? to[col] : pixel;
+    }
+}
+
 } // namespace
 
 bool BltFast(SurfaceHandle target, int32_t x, int32_t y, SurfaceHandle source, const DxRect& rect,
@@ -25,17 +38,33 @@ bool BltFast(SurfaceHandle target, int32_t x, int32_t y, SurfaceHandle source, c
     if (x < 0 || y < 0 || int64_t{x} + w > target->Width || int64_t{y} + h > target->Height)
         return false;
 
-    const bool keyed = useColorKey && source->HasColorKey;
+    target->PixelsChanged();
+    if (!useColorKey || !source->HasColorKey) {
+        for (int32_t row = 0; row < h; ++row)
+            std::memmove(target->Row(y + row) + x, source->Row(r.top + row) + r.left,
+                         static_cast<size_t>(w) * 2);
+        return true;
+    }
     const uint16_t key = source->ColorKey;
+    const std::vector<KeyedRow>& rows = KeyedRowsOf(*source);
     for (int32_t row = 0; row < h; ++row) {
-        const uint16_t* from = source->Row(r.top + row) + r.left;
-        uint16_t* to = target->Row(y + row) + x;
-        if (!keyed) {
-            std::memmove(to, from, static_cast<size_t>(w) * 2);
+        // Only the row's drawn pixels inside the rectangle, as columns of the source.
+        const KeyedRow& k = rows[static_cast<size_t>(r.top + row)];
+        const int32_t first = std::max(k.First, r.left);
+        const int32_t last = std::min(k.Last, r.right);
+        if (first >= last) continue;
+        const uint16_t* from = source->Row(r.top + row) + first;
+        uint16_t* to = target->Row(y + row) + x + (first - r.left);
+        if (k.Solid) {
+            std::memmove(to, from, static_cast<size_t>(last - first) * 2);
             continue;
         }
-        for (int32_t col = 0; col < w; ++col)
-            if (from[col] != key) to[col] = from[col];
+        if (source == target) {
+            for (int32_t col = 0; col < last - first; ++col)
+                if (from[col] != key) to[col] = from[col];
+        } else {
+            CopyUnkeyed(to, from, last - first, key);
+        }
     }
     return true;
 }
@@ -66,4 +95,14 @@ void BltClipped(SurfaceHandle source, SurfaceHandle target, const DxRect& source
 
 void ResetBlitClip() {
     DX.BlitClip = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
+}
+
+OpaqueCross OpaqueCrossOf(SurfaceHandle source) {
+    if (source == nullptr) return {};
+    if (!source->HasColorKey) {
+        const DxRect whole{0, 0, source->Width, source->Height};
+        return {whole, whole};
+    }
+    KeyedRowsOf(*source);
+    return {source->OpaqueWide, source->OpaqueTall};
 }

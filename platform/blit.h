@@ -18,3 +18,13 @@ void BltClipped(SurfaceHandle source, SurfaceHandle target, const DxRect& source
 
 // BlitClip := the whole back buffer.
 void ResetBlitClip();
+
+// The parts of `source` that a keyed blit draws on every pixel, as a cross of two rectangles
+// in the source's own pixels: Wide spans the whole width over the rows that are drawn edge to
+// edge, Tall all rows over the columns every row draws. A picture drawn over another hides
+// these parts of it for certain. An empty rectangle where there is no such part.
+struct OpaqueCross {
+    DxRect Wide{};
+    DxRect Tall{};
+};
+OpaqueCross OpaqueCrossOf(SurfaceHandle source);

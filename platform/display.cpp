@@ -5,6 +5,7 @@
 #include "platform/frame_timing.h"
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
+#include "platform/software_gl.h"
 #include "platform/surface_record.h"
 #include "platform/surfaces.h"
 
@@ -24,6 +25,11 @@ bool VideoStarted = false;
 bool RendererLost = false;
 SDL_ScaleMode TextureScaleMode = SDL_ScaleModeNearest; // what a new texture starts with
 FramePacer Pacer;
+bool Paced = true;
+// Chosen when the display opens (platform/software_gl.h).
+bool SoftwareRenderer = false;
+// The window may not show the last frame presented (see DisplayNeedsRedraw).
+bool RedrawNeeded = true;
 
 void FailDirectX(const std::string& what) {
     ShutdownDX(ErrorBoxText("DirectX", ErrCallFailed, what + ": " + SDL_GetError()));
@@ -39,7 +45,13 @@ void DropRenderer() {
 // The renderer and the streaming texture the back buffer is copied into at every present.
 bool BuildRenderer() {
     DropRenderer();
-    Renderer = SDL_CreateRenderer(Window, -1, Pacer.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (SoftwareRenderer) {
+        // Without this SDL would try OpenGL once more for the window's own pixels.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        Renderer = SDL_CreateRenderer(Window, -1, Pacer.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    }
     if (Renderer == nullptr) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
     if (Renderer == nullptr) return false;
     Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
@@ -47,6 +59,8 @@ bool BuildRenderer() {
     if (Texture == nullptr) return false;
     SDL_GetTextureScaleMode(Texture, &TextureScaleMode);
     RendererLost = false;
+    // A new texture holds nothing yet.
+    RedrawNeeded = true;
     return true;
 }
 
@@ -117,7 +131,11 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     // Keys are read as keys; nothing is typed, so no input method should pop up.
     SDL_StopTextInput();
     Pacer = FramePacer{};
-    Pacer.Vsync = DisplayRunsAt60Hz();
+    // The software renderer for a window whose OpenGL would be software anyway, unless the
+    // player asked SDL for a renderer of their own choice. It never waits for the display.
+    SoftwareRenderer =
+        SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OpenGlWouldBeSoftware(Window);
+    Pacer.Vsync = !SoftwareRenderer && DisplayRunsAt60Hz();
     if (!BuildRenderer()) {
         FailDirectX("The window cannot be drawn into");
         return;
@@ -156,6 +174,13 @@ void UpdateWindowRect() {
 
 void PresentFrame() {
     if (Window == nullptr || BackBufferSurface == nullptr) return;
+    UploadBackBuffer();
+    ShowFrame();
+    WaitForNextFrame();
+}
+
+void UploadBackBuffer() {
+    if (Window == nullptr || BackBufferSurface == nullptr) return;
     if (RendererLost && !BuildRenderer()) {
         ShutdownDX(ErrorBoxText("PresentFrame", ErrCallFailed,
                                 std::string("The display cannot be restored: ") + SDL_GetError()));
@@ -163,6 +188,10 @@ void PresentFrame() {
     }
     SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
                       BackBufferSurface->Width * 2);
+}
+
+void ShowFrame() {
+    if (Texture == nullptr) return;
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
     int ow = 0, oh = 0;
@@ -179,7 +208,21 @@ void PresentFrame() {
     SDL_RenderCopy(Renderer, Texture, nullptr, &dest);
     SDL_RenderPresent(Renderer);
     UpdateWindowRect();
+}
+
+void WaitForNextFrame() {
+    if (Window == nullptr || !Paced) return;
     SleepUntilNs(NextFrameTime(Pacer, MonotonicNs()));
+}
+
+bool DisplayNeedsRedraw() {
+    const bool needed = RedrawNeeded;
+    RedrawNeeded = false;
+    return needed;
+}
+
+void SetFramePacing(bool paced) {
+    Paced = paced;
 }
 
 bool DisplayReady() {
@@ -228,9 +271,27 @@ void PumpDisplayEvents() {
         case SDL_RENDER_DEVICE_RESET:
             RendererLost = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            RedrawNeeded = true;
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) DX.CloseRequested = true;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateWindowRect();
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                DX.CloseRequested = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateWindowRect();
+                RedrawNeeded = true;
+                break;
+            // The window system may have thrown away what the window showed.
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+                RedrawNeeded = true;
+                break;
+            default:
+                break;
+            }
             break;
         default:
             break;
@@ -248,6 +309,7 @@ void CloseDisplay() {
     if (Window != nullptr) SDL_DestroyWindow(Window);
     Window = nullptr;
     RendererLost = false;
+    RedrawNeeded = true;
     Pacer = FramePacer{};
     if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     VideoStarted = false;

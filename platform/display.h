@@ -27,6 +27,20 @@ void UpdateWindowRect();
 
 // Shows the finished back buffer, then holds the loop to the next 1/60 s.
 void PresentFrame();
+// The two halves of presenting without the wait: the copy of the back buffer into the window's
+// texture, and that copy scaled into the window and shown.
+void UploadBackBuffer();
+void ShowFrame();
+// For a frame that has nothing new to show: holds the loop to the next 1/60 s, as presenting
+// would, so that a game with nothing moving sleeps instead of spinning.
+void WaitForNextFrame();
+// True when the window must be drawn again even though the game's picture has not changed: the
+// first frame, a window that was uncovered, resized or shown again, a renderer built anew.
+// Asking forgets the request.
+bool DisplayNeedsRedraw();
+// Frames are held to 60 a second unless this is turned off (tests and benchmarks run frames
+// back to back).
+void SetFramePacing(bool paced);
 
 // False while the window is minimised or hidden (or not open). While it is away, the window
 // system's events are handled first (waiting up to one frame for news).

@@ -1,9 +1,19 @@
 #pragma once
 // What a SurfaceHandle points at; seen only inside the platform layer.
 
+#include "platform/dx_types.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Where a row of a keyed picture has pixels that are drawn: from First up to Last (exclusive);
+// Solid when none of them between is the key colour, so that the row is copied whole.
+struct KeyedRow {
+    int32_t First = 0;
+    int32_t Last = 0;
+    bool Solid = false;
+};
 
 struct DxSurface {
     int Width = 0;
@@ -12,7 +22,21 @@ struct DxSurface {
     std::vector<uint16_t> Pixels;
     bool HasColorKey = false;
     uint16_t ColorKey = 0;
+    // The rows as seen with the key KeyedRowsKey, made by the first keyed blit from the surface.
+    // Card faces are opaque but for their corners: most of each row is a plain copy. Whatever
+    // writes the pixels drops them (PixelsChanged).
+    std::vector<KeyedRow> KeyedRows;
+    uint16_t KeyedRowsKey = 0;
+    // Made with the rows: the rectangles every pixel of which a keyed blit draws.
+    DxRect OpaqueWide{};
+    DxRect OpaqueTall{};
+
+    void PixelsChanged() { KeyedRows.clear(); }
 
     uint16_t* Row(int y) { return Pixels.data() + static_cast<std::size_t>(y) * Width; }
     const uint16_t* Row(int y) const { return Pixels.data() + static_cast<std::size_t>(y) * Width; }
 };
+
+// The surface's KeyedRows for its present key, made first when they are missing or were made
+// for another key (also OpaqueWide and OpaqueTall).
+const std::vector<KeyedRow>& KeyedRowsOf(DxSurface& surface);

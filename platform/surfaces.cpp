@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -48,7 +49,51 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
     SDL_FreeSurface(converted);
     return true;
 }
+
+// The widest run of rows drawn edge to edge, and the columns every row draws: a card face is
+// opaque but for its rounded corners, which leaves a cross.
+void FindOpaqueCross(DxSurface& s) {
+    s.OpaqueWide = {};
+    s.OpaqueTall = {};
+    bool allSolid = true;
+    int32_t left = 0, right = s.Width;
+    int32_t runTop = 0, bestTop = 0, bestBottom = 0;
+    for (int32_t y = 0; y < s.Height; ++y) {
+        const KeyedRow& k = s.KeyedRows[static_cast<size_t>(y)];
+        const bool full = k.Solid && k.First == 0 && k.Last == s.Width;
+        if (!full) runTop = y + 1;
+        if (full && y + 1 - runTop > bestBottom - bestTop) {
+            bestTop = runTop;
+            bestBottom = y + 1;
+        }
+        allSolid = allSolid && k.Solid && k.First < k.Last;
+        left = std::max(left, k.First);
+        right = std::min(right, k.Last);
+    }
+    if (bestBottom > bestTop) s.OpaqueWide = {0, bestTop, s.Width, bestBottom};
+    if (allSolid && left < right) s.OpaqueTall = {left, 0, right, s.Height};
+}
+
 } // namespace
+
+const std::vector<KeyedRow>& KeyedRowsOf(DxSurface& s) {
+    if (!s.KeyedRows.empty() && s.KeyedRowsKey == s.ColorKey) return s.KeyedRows;
+    s.KeyedRows.resize(static_cast<size_t>(s.Height));
+    s.KeyedRowsKey = s.ColorKey;
+    for (int y = 0; y < s.Height; ++y) {
+        const uint16_t* row = s.Row(y);
+        KeyedRow& k = s.KeyedRows[static_cast<size_t>(y)];
+        k.First = 0;
+        while (k.First < s.Width && row[k.First] == s.ColorKey)
+            ++k.First;
+        k.Last = s.Width;
+        while (k.Last > k.First && row[k.Last - 1] == s.ColorKey)
+            --k.Last;
+        k.Solid = std::find(row + k.First, row + k.Last, s.ColorKey) == row + k.Last;
+    }
+    FindOpaqueCross(s);
+    return s.KeyedRows;
+}
 
 SurfaceHandle CreateSurface(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
@@ -112,8 +157,10 @@ void SetSurfaceColorKey(SurfaceHandle surface, int mode) {
         break;
     }
     default:
-        break;
+        return;
     }
+    // Made now, while the pictures load, so that drawing them later allocates nothing.
+    KeyedRowsOf(*surface);
 }
 
 int SurfaceWidth(SurfaceHandle surface) {
@@ -131,6 +178,7 @@ uint16_t ReadPixel(SurfaceHandle surface, int x, int y) {
 
 void WritePixel(SurfaceHandle surface, int x, int y, uint16_t color) {
     if (surface == nullptr || x < 0 || y < 0 || x >= surface->Width || y >= surface->Height) return;
+    surface->PixelsChanged();
     surface->Row(y)[x] = color;
 }
 
@@ -142,6 +190,7 @@ bool FillSurfaceRect(SurfaceHandle surface, const DxRect& rect, uint16_t color) 
     if (r.right <= r.left || r.bottom <= r.top) return false;
     if (r.left < 0 || r.top < 0 || r.right > surface->Width || r.bottom > surface->Height)
         return false;
+    surface->PixelsChanged();
     for (int y = r.top; y < r.bottom; ++y) {
         uint16_t* row = surface->Row(y);
         std::fill(row + r.left, row + r.right, color);

@@ -1,0 +1,99 @@
+// What the player sees when the game's archive is missing or damaged.
+
+#include "pak_entries.h"
+#include "program_fixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using ArchiveFaults = ProgramTest;
+
+std::string UnpackFailure() {
+    return "Cannot unpack the game's resources. ";
+}
+
+TEST_F(ArchiveFaults, NoArchiveBesideTheProgramIsReportedInABox) {
+    InstallGameWithoutArchive();
+    auto game = Launch(Environment());
+    PassTheDialog(*game);
+    ExpectFailureWith(*game, UnpackFailure() + "No archive at " + GameDir + "/res044.pak");
+}
+
+TEST_F(ArchiveFaults, ATruncatedArchiveIsReportedInABox) {
+    const std::string whole = ReadWholeFile(HEARTS_ARCHIVE);
+    ASSERT_GT(whole.size(), 1000u);
+    const struct {
+        const char* Name;
+        std::size_t Size;
+        const char* Why;
+    } cases[] = {
+        {"empty file", 0, "is not a PAK archive"},
+        {"header cut short", 7, "its header is cut short"},
+        {"second half gone", whole.size() / 2, "reaches past the end of the file"},
+        {"last entry cut", whole.size() - 1, "reaches past the end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InstallGameWithArchive(whole.substr(0, c.Size));
+        auto game = Launch(Environment());
+        PassTheDialog(*game);
+        ExpectFailureWith(*game, UnpackFailure());
+        EXPECT_NE(game->Output().find(c.Why), std::string::npos) << game->Output();
+    }
+}
+
+TEST_F(ArchiveFaults, AnArchiveWithoutOneCardPictureEndsWithTheLoadersBox) {
+    std::vector<PakEntryData> entries = ReadPakEntries(HEARTS_ARCHIVE);
+    const auto queen = std::find_if(entries.begin(), entries.end(),
+                                    [](const PakEntryData& e) { return e.Name == "Royal_QS.BMP"; });
+    ASSERT_NE(queen, entries.end());
+    entries.erase(queen);
+    InstallGameWithArchive(BuildPak(entries));
+    auto game = Launch(Environment());
+    PassTheDialog(*game);
+    ExpectFailureWith(*game, "Error in function CreateSurfaceFromFile() \r\nError Number: 53\r\n"
+                             "File not found: ");
+    EXPECT_NE(game->Output().find("/res/Royal/QS.BMP"), std::string::npos) << game->Output();
+}
+
+// A sound that cannot be decoded stays silent; the game goes on. The sound driver here opens a
+// device, so the effects are really read.
+TEST_F(ArchiveFaults, ACorruptedSoundLeavesThatEffectSilent) {
+    const std::vector<PakEntryData> original = ReadPakEntries(HEARTS_ARCHIVE);
+    ASSERT_FALSE(original.empty());
+    const auto wav = [&](const std::string& name) {
+        for (const PakEntryData& e : original)
+            if (e.Name == name) return e.Bytes;
+        return std::string();
+    };
+    const std::string flip = wav("Sounds_CARD_FLIP.WAV");
+    ASSERT_GT(flip.size(), 44u);
+    // A header that promises far more sound than the file holds.
+    std::string overlong = flip.substr(0, 44);
+    const std::size_t data = overlong.find("data");
+    ASSERT_NE(data, std::string::npos);
+    overlong.replace(data + 4, 4, "\xF0\xFF\xFF\x7F", 4);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"noise", std::string(4096, '\x5A')},
+        {"header only", flip.substr(0, 20)},
+        {"data length past the end", overlong},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<PakEntryData> entries = original;
+        for (PakEntryData& e : entries)
+            if (e.Name == "Sounds_CARD_FLIP.WAV" || e.Name == "Sounds_SHUFFLE.WAV")
+                e.Bytes = c.Bytes;
+        InstallGameWithArchive(BuildPak(entries));
+        auto game = Launch(Environment());
+        PassTheDialog(*game);
+        WaitForTheTable(*game);
+        ExpectEscEndsTheGame(*game);
+    }
+}
+
+} // namespace

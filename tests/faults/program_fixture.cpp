@@ -1,0 +1,174 @@
+#include "program_fixture.h"
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Generous limits for a sanitized program on a busy two-core machine; a test that passes waits
+// only as long as the program needs.
+constexpr double DialogSeconds = 60;
+constexpr double TableSeconds = 90;
+constexpr double EndSeconds = 60;
+
+void LinkOrCopy(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+bool SanitizerReported(const std::string& output) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (output.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
+void ProgramTest::SetUp() {
+    std::string pattern = (fs::temp_directory_path() / "hearts-faults-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    WorkDir = pattern;
+    GameDir = WorkDir + "/game";
+    TempDir = WorkDir + "/tmp";
+    for (const std::string& dir : {GameDir, TempDir, WorkDir + "/home", WorkDir + "/runtime"})
+        fs::create_directory(dir);
+    fs::permissions(WorkDir + "/runtime", fs::perms::owner_all);
+    X = std::make_unique<XSession>();
+    ASSERT_TRUE(X->Ready()) << X->Error();
+}
+
+void ProgramTest::TearDown() {
+    X.reset();
+    for (const std::string& mount : Mounts)
+        umount2(mount.c_str(), MNT_DETACH);
+    std::error_code ec;
+    fs::permissions(TempDir, fs::perms::owner_all, ec);
+    fs::remove_all(WorkDir, ec);
+}
+
+void ProgramTest::InstallGameWithoutArchive() {
+    // A file from an earlier install may be a link to the build's own: it is replaced, never
+    // written through.
+    for (const char* name : {"/hearts", "/res044.pak"})
+        fs::remove(GameDir + name);
+    LinkOrCopy(HEARTS_PROGRAM, GameDir + "/hearts");
+}
+
+void ProgramTest::InstallGame() {
+    InstallGameWithoutArchive();
+    LinkOrCopy(HEARTS_ARCHIVE, GameDir + "/res044.pak");
+}
+
+void ProgramTest::InstallGameWithArchive(const std::string& bytes) {
+    InstallGameWithoutArchive();
+    std::ofstream(GameDir + "/res044.pak", std::ios::binary) << bytes;
+}
+
+std::vector<std::string> ProgramTest::Environment(const std::vector<std::string>& changes) const {
+    std::vector<std::string> env = {
+        "DISPLAY=" + X->Name(),
+        "HOME=" + WorkDir + "/home",
+        "TMPDIR=" + TempDir,
+        "XDG_RUNTIME_DIR=" + WorkDir + "/runtime",
+        "SDL_AUDIODRIVER=dummy",
+        "HEARTS_TRACE_STARTUP=1",
+        // The desktop libraries keep a few allocations to the end of the process; our own
+        // code is still checked for leaks.
+        std::string("LSAN_OPTIONS=suppressions=") + HEARTS_LSAN_SUPPRESSIONS +
+            ":print_suppressions=0",
+    };
+    for (const char* passed : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(passed))
+            env.push_back(std::string(passed) + "=" + value);
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('='));
+        std::erase_if(env, [&](const std::string& e) {
+            return e.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (change.find('=') != std::string::npos) env.push_back(change);
+    }
+    return env;
+}
+
+std::unique_ptr<GameProcess> ProgramTest::Launch(const std::vector<std::string>& environment,
+                                                 const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {GameDir + "/hearts"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    auto game = std::make_unique<GameProcess>(argv, environment);
+    EXPECT_TRUE(game->Started());
+    return game;
+}
+
+void ProgramTest::PassTheDialog(GameProcess& game) {
+    ASSERT_TRUE(X->WaitForWindow("Hearts", DialogSeconds))
+        << "no options dialog; the program says:\n"
+        << game.Output();
+    ASSERT_TRUE(X->TapKey("Return"));
+}
+
+void ProgramTest::WaitForTheTable(GameProcess& game) {
+    ASSERT_TRUE(game.WaitForOutput("first frame presented", TableSeconds))
+        << "no table; the program says:\n"
+        << game.Output();
+}
+
+void ProgramTest::CloseTheErrorBox(GameProcess& game, const std::string& message) {
+    ASSERT_TRUE(game.WaitForOutput(message, TableSeconds))
+        << "expected \"" << message << "\"; the program says:\n"
+        << game.Output();
+    // The box is the only window left: the dialog and the table have gone before it shows.
+    TopWindow box;
+    ASSERT_TRUE(WaitUntil(EndSeconds,
+                          [&] {
+                              for (const TopWindow& w : X->ShownWindows())
+                                  if (w.Title == "Hearts" && w.Width > 1) {
+                                      box = w;
+                                      return true;
+                                  }
+                              return false;
+                          }))
+        << "no error box; the program says:\n"
+        << game.Output();
+    // Without a window manager nobody gives the box the keyboard: the player clicks into it.
+    ASSERT_TRUE(X->MovePointer(box.X + box.Width / 2, box.Y + box.Height / 4));
+    ASSERT_TRUE(X->XdoTool({"windowfocus", std::to_string(box.Id)}));
+    ASSERT_TRUE(X->TapKey("Return"));
+}
+
+void ProgramTest::ExpectCleanEnd(GameProcess& game) {
+    EXPECT_FALSE(SanitizerReported(game.Output())) << game.Output();
+    EXPECT_EQ(TempEntries(), std::vector<std::string>{}) << "a resource tree was left behind";
+}
+
+void ProgramTest::ExpectFailureWith(GameProcess& game, const std::string& message) {
+    CloseTheErrorBox(game, message);
+    ASSERT_TRUE(game.WaitForExit(EndSeconds)) << "the program did not end after its error box";
+    EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == 1)
+        << game.Ending() << "\n"
+        << game.Output();
+    ExpectCleanEnd(game);
+}
+
+void ProgramTest::ExpectEscEndsTheGame(GameProcess& game) {
+    ASSERT_TRUE(X->TapKey("Escape"));
+    ASSERT_TRUE(game.WaitForExit(EndSeconds)) << "Esc did not end the game";
+    EXPECT_TRUE(WIFEXITED(game.Status()) && WEXITSTATUS(game.Status()) == 0)
+        << game.Ending() << "\n"
+        << game.Output();
+    ExpectCleanEnd(game);
+}
+
+std::vector<std::string> ProgramTest::TempEntries() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(TempDir, ec))
+        names.push_back(e.path().filename().string());
+    return names;
+}

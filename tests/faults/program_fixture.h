@@ -1,0 +1,55 @@
+#pragma once
+// The real program started as a player starts it, on a virtual X server of the test's own, from
+// a folder of the test's making (the program, with the game's archive, another archive or
+// none), with a private $TMPDIR so that a resource tree left behind is seen.
+
+#include "game_process.h"
+#include "x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program's folder: the program and the game's archive as built, an archive of these
+    // bytes, or no archive at all.
+    void InstallGame();
+    void InstallGameWithArchive(const std::string& bytes);
+    void InstallGameWithoutArchive();
+
+    // The environment of a desktop session on our X server: DISPLAY, HOME, TMPDIR, a silent
+    // sound driver, the start-up trace. `changes` adds or replaces NAME=value entries and
+    // removes those given as a bare NAME.
+    std::vector<std::string> Environment(const std::vector<std::string>& changes = {}) const;
+    std::unique_ptr<GameProcess> Launch(const std::vector<std::string>& environment,
+                                        const std::vector<std::string>& arguments = {});
+
+    // Waits for the options dialog and starts the game with Enter.
+    void PassTheDialog(GameProcess& game);
+    // Waits for the start-up trace's first frame.
+    void WaitForTheTable(GameProcess& game);
+    // Waits for `message` on the program's output, then for the error box, and closes the box
+    // with Enter as a player would.
+    void CloseTheErrorBox(GameProcess& game, const std::string& message);
+    // A failure's end: `message` in the output and in a box, exit code 1, nothing left behind.
+    void ExpectFailureWith(GameProcess& game, const std::string& message);
+    // Esc at the table: exit code 0, nothing left behind.
+    void ExpectEscEndsTheGame(GameProcess& game);
+    // No sanitizer report in the output, and the temporary folder empty.
+    void ExpectCleanEnd(GameProcess& game);
+
+    // What is left in the private $TMPDIR.
+    std::vector<std::string> TempEntries() const;
+
+    std::string WorkDir; // everything of this test, removed at the end
+    std::string GameDir; // the program's folder
+    std::string TempDir; // the program's $TMPDIR
+    std::unique_ptr<XSession> X;
+    std::vector<std::string> Mounts; // file systems the test mounted, unmounted at the end
+};

@@ -1,0 +1,158 @@
+#include "x_session.h"
+
+#include "game_process.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// Windows come and go while they are listed; a query about one that has gone is no failure.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// Reads the display number Xvfb writes to `fd` once it accepts connections.
+std::string ReadDisplayNumber(int fd, double seconds) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) continue;
+        char buffer[32];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.find('\n') != std::string::npos) {
+            text.erase(text.find('\n'));
+            return text;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+XSession::XSession(int width, int height) : width_(width), height_(height) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        error_ = "no pipe for Xvfb";
+        return;
+    }
+    // The write end becomes the server's descriptor 3; dup2 clears its close-on-exec flag.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::vector<std::string> args = {"Xvfb", "-displayfd", "3",         "-screen", "0",
+                                     screen, "-br",        "-nolisten", "tcp",     "-noreset"};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        error_ = "Xvfb cannot be started (is the xvfb package installed?)";
+        return;
+    }
+    serverPid_ = pid;
+    const std::string number = ReadDisplayNumber(fds[0], 30);
+    close(fds[0]);
+    if (number.empty()) {
+        error_ = "Xvfb did not say which display it runs";
+        return;
+    }
+    name_ = ":" + number;
+    XSetErrorHandler(IgnoreXError);
+    display_ = XOpenDisplay(name_.c_str());
+    if (display_ == nullptr) error_ = "cannot connect to Xvfb on " + name_;
+}
+
+XSession::~XSession() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+    if (serverPid_ > 0) {
+        kill(serverPid_, SIGTERM);
+        int status = 0;
+        waitpid(serverPid_, &status, 0);
+    }
+}
+
+std::vector<TopWindow> XSession::ShownWindows() {
+    std::vector<TopWindow> shown;
+    if (display_ == nullptr) return shown;
+    Window root = DefaultRootWindow(display_), parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return shown;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display_, children[i], &a) == 0 || a.map_state != IsViewable)
+            continue;
+        TopWindow w;
+        w.Id = children[i];
+        w.X = a.x;
+        w.Y = a.y;
+        w.Width = a.width;
+        w.Height = a.height;
+        char* title = nullptr;
+        if (XFetchName(display_, children[i], &title) != 0 && title != nullptr) {
+            w.Title = title;
+            XFree(title);
+        }
+        shown.push_back(w);
+    }
+    if (children != nullptr) XFree(children);
+    return shown;
+}
+
+bool XSession::WaitForWindow(const std::string& title, double seconds) {
+    return WaitUntil(seconds, [&] {
+        for (const TopWindow& w : ShownWindows())
+            if (w.Title == title) return true;
+        return false;
+    });
+}
+
+uint32_t XSession::Pixel(int x, int y) {
+    if (display_ == nullptr) return 0;
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return 0;
+    const uint32_t pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+    XDestroyImage(image);
+    return pixel;
+}
+
+bool XSession::XdoTool(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunToEnd(argv, {"DISPLAY=" + name_}) == 0;
+}
+
+bool XSession::TapKey(const std::string& key) {
+    if (!XdoTool({"keydown", key})) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    return XdoTool({"keyup", key});
+}
+
+bool XSession::MovePointer(int x, int y) {
+    return XdoTool({"mousemove", std::to_string(x), std::to_string(y)});
+}

@@ -1,0 +1,61 @@
+#include "real_table.h"
+
+#include "platform/blit.h"
+#include "platform/display.h"
+#include "platform/display_state.h"
+#include "platform/shutdown.h"
+#include "platform/surface_record.h"
+#include "platform/surfaces.h"
+#include "presentation/image_assets.h"
+#include "presentation/table_layout.h"
+#include "resources/app_paths.h"
+#include "resources/resource_tree.h"
+
+std::vector<std::string> RealTable::ShutdownMessages;
+
+const TableVariant TableVariants[3] = {
+    {"standard", {}},
+    {"partnership", {.Partnership = true}},
+    {"koupes", {.Koupes = true, .JackOfDiamonds = true}},
+};
+
+void RealTable::SetUpTestSuite() {
+    SetShutdownReporter([](const std::string& m) { ShutdownMessages.push_back(m); });
+    StartFreshGame({});
+    DX = DisplayState{};
+    DX.ScreenWidth = 800;
+    DX.ScreenHeight = 600;
+    G.DeckFolder = "Royal";
+    AppDir = HEARTS_APP_DIR;
+    std::string error;
+    if (!UnpackResources(ConvertJpegToBmp, error)) {
+        ShutdownMessages.push_back(error);
+        return;
+    }
+    DirectX(false, false);
+    ResetBlitClip();
+    LoadImages();
+    DeleteResourceTree();
+}
+
+void RealTable::TearDownTestSuite() {
+    ReleaseImages();
+    ShutdownDX("");
+    SetShutdownReporter({});
+}
+
+void RealTable::SetUp() {
+    ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
+    ASSERT_NE(BackBuffer(), nullptr);
+}
+
+std::vector<uint16_t> Screen() {
+    // Read straight from the surface's record: a match has thousands of frames to compare.
+    return BackBuffer()->Pixels;
+}
+
+std::string FirstDifference(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) return std::to_string(i % 800) + "," + std::to_string(i / 800);
+    return a.size() == b.size() ? "" : "size";
+}
