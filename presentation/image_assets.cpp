@@ -6,15 +6,14 @@
 
 ImageAssets Images;
 
-namespace {
-constexpr int KeyMagenta = 2;
-
-// The card height of each deck; a deck not listed keeps the height it had.
 void SetCardHeightOfDeck(const std::string& deckFolder) {
     if (deckFolder == "Royal") G.CardHeight = 151;
     if (deckFolder == "Roya2" || deckFolder == "Roya3") G.CardHeight = 153;
     if (deckFolder == "Alten") G.CardHeight = 196;
 }
+
+namespace {
+constexpr int KeyMagenta = 2;
 
 // The folder the pictures were first read from. The tree is gone once the game runs, and a
 // reload after a lost display must ask the picture loader for the same paths, which it then

@@ -1,5 +1,6 @@
 #include "support/game_setup.h"
 
+#include "presentation/image_assets.h"
 #include "presentation/table_layout.h"
 
 #include <stdexcept>
@@ -12,7 +13,10 @@ void StartFreshGame(const GameOptions& options) {
     G.SlowerCardSpeed = options.SlowerCardSpeed;
     G.ScreenModeName = options.ScreenModeName;
     SetUpTableLayout();
-    G.CardHeight = options.ScreenModeName == "800x600" ? 151 : 196;
+    G.DeckFolder = !options.DeckFolder.empty()           ? options.DeckFolder
+                   : options.ScreenModeName == "800x600" ? "Royal"
+                                                         : "Alten";
+    SetCardHeightOfDeck(G.DeckFolder);
     BuildCardImageNames();
 }
 

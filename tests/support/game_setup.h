@@ -14,6 +14,8 @@ struct GameOptions {
     bool JackOfDiamonds = false;
     bool SlowerCardSpeed = false;
     std::string ScreenModeName = "800x600";
+    // Empty: "Royal" at 800x600 and the fourth deck otherwise.
+    std::string DeckFolder = "";
 };
 
 // G from scratch with the options stored, the layout set up, the card height of the deck
