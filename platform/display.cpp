@@ -27,6 +27,10 @@ FramePacer Pacer;
 bool Paced = true;
 // Chosen when the display opens (platform/software_gl.h).
 bool SoftwareRenderer = false;
+// The software renderer gets the texture in the window's own format: stretching a texture of
+// another format makes SDL convert it through temporary surfaces at every present, which
+// allocates and takes three times as long as the stretch itself.
+Uint32 TextureFormat = SDL_PIXELFORMAT_RGB565;
 // The window may not show the last frame presented (see DisplayNeedsRedraw).
 bool RedrawNeeded = true;
 
@@ -41,6 +45,21 @@ void DropRenderer() {
     Renderer = nullptr;
 }
 
+// RGB565 to 32-bit XRGB (the top byte opaque for ARGB), each channel's bits repeated into the
+// low bits so that white stays white.
+void ExpandToXrgb(const DxSurface& from, uint8_t* to, int pitch) {
+    for (int y = 0; y < from.Height; ++y) {
+        const uint16_t* source = from.Row(y);
+        auto* target = reinterpret_cast<uint32_t*>(to + static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < from.Width; ++x) {
+            const uint32_t p = source[x];
+            const uint32_t r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
+            target[x] = 0xFF000000u | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) |
+                        (b << 3 | b >> 2);
+        }
+    }
+}
+
 // The renderer and the streaming texture the back buffer is copied into at every present.
 bool BuildRenderer() {
     DropRenderer();
@@ -53,7 +72,15 @@ bool BuildRenderer() {
     }
     if (Renderer == nullptr) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
     if (Renderer == nullptr) return false;
-    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(Window);
+    TextureFormat = software && (windowFormat == SDL_PIXELFORMAT_RGB888 ||
+                                 windowFormat == SDL_PIXELFORMAT_ARGB8888)
+                        ? windowFormat
+                        : Uint32{SDL_PIXELFORMAT_RGB565};
+    Texture = SDL_CreateTexture(Renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
                                 DX.ScreenWidth, DX.ScreenHeight);
     if (Texture == nullptr) return false;
     // The table is scaled by odd factors (800 to 1080 lines is 1.8); linear filtering keeps the
@@ -188,8 +215,16 @@ void UploadBackBuffer() {
                                 std::string("The display cannot be restored: ") + SDL_GetError()));
         return;
     }
-    SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
-                      BackBufferSurface->Width * 2);
+    if (TextureFormat == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
+                          BackBufferSurface->Width * 2);
+        return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) != 0) return;
+    ExpandToXrgb(*BackBufferSurface, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(Texture);
 }
 
 void ShowFrame() {
