@@ -12,7 +12,9 @@ void StartFreshGame(const GameOptions& options) {
     G.SlowerCardSpeed = options.SlowerCardSpeed;
     G.ScreenModeName = options.ScreenModeName;
     SetUpTableLayout();
-    G.CardHeight = options.ScreenModeName == "800x600" ? 151 : 196;
+    G.CardHeight = options.CardHeight > 0                ? options.CardHeight
+                   : options.ScreenModeName == "800x600" ? 151
+                                                         : 196;
     BuildCardImageNames();
 }
 
