@@ -55,6 +55,14 @@ TEST_F(SkippedFrames, AFrameLeftUndrawnWouldHaveLookedLikeTheLastOneShown) {
             now.PointerX = pointerX;
             now.PointerY = pointerY;
             DrawFrame(pointerX, pointerY);
+            // The clock turned to the next minute while the frame was drawn: the game would show
+            // it with the next frame.
+            SceneSignature after;
+            TakeSceneSignature(after);
+            if (after.ClockMinute != now.Scene.ClockMinute) {
+                shown.Scene.ClockMinute = -1;
+                continue;
+            }
             if (now.Scene == shown.Scene && now.PointerX == shown.PointerX &&
                 now.PointerY == shown.PointerY) {
                 ++skipped;
