@@ -112,9 +112,10 @@ void DoEvents() {
 }
 
 std::string ProgramFolderOf(const std::string& exePath) {
-    std::string folder = exePath.substr(0, exePath.find_last_of('/') + 1);
-    if (folder.empty() || folder.back() != '/') folder += '/';
-    return folder;
+    const size_t slash = exePath.find_last_of('/');
+    if (slash == std::string::npos) return "./";
+    // Everything up to the last '/', which it keeps: a program in "/" gives "/", not "//".
+    return exePath.substr(0, slash + 1);
 }
 
 std::string ProgramFolder() {
@@ -209,6 +210,8 @@ void RunFrame() {
     ReactToInput(input);
 
     if (DX.Paused) {
+        // Nothing is drawn or presented: the loop still waits for the next frame's time
+        // instead of spinning, and still sees the keys every frame.
         WaitForNextFrame();
         return;
     }

@@ -23,6 +23,7 @@ SDL_Texture* Texture = nullptr;
 SurfaceHandle BackBufferSurface = nullptr;
 bool VideoStarted = false;
 bool RendererLost = false;
+SDL_ScaleMode TextureScaleMode = SDL_ScaleModeNearest; // what a new texture starts with
 FramePacer Pacer;
 bool Paced = true;
 // Chosen when the display opens (platform/software_gl.h).
@@ -83,9 +84,8 @@ bool BuildTexture() {
     Texture = SDL_CreateTexture(Renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
                                 DX.ScreenWidth, DX.ScreenHeight);
     if (Texture == nullptr) return false;
-    // The table is scaled by odd factors (800 to 1080 lines is 1.8); linear filtering keeps the
-    // card faces and the letters even, where nearest would double some rows and not others.
-    SDL_SetTextureScaleMode(Texture, SDL_ScaleModeLinear);
+    // How the copy is scaled is chosen at every present.
+    SDL_GetTextureScaleMode(Texture, &TextureScaleMode);
     // A new texture holds nothing yet.
     RedrawNeeded = true;
     return true;
@@ -157,27 +157,26 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     }
     VideoStarted = true;
 
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    int w = DX.ScreenWidth, h = DX.ScreenHeight;
-    Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Rect desktop;
-    if (!FullScreen) {
-        WindowedSize(w, h);
-        flags = SDL_WINDOW_RESIZABLE;
-    } else if (SDL_GetDisplayBounds(0, &desktop) == 0) {
-        // Without a window manager nobody makes the window full screen: it is made to cover
-        // the desktop from the start.
-        x = desktop.x;
-        y = desktop.y;
-        w = desktop.w;
-        h = desktop.h;
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED), 0, 0};
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (FullScreen) {
+        // Made the size of the desktop from the start: without a window manager (a bare X
+        // server) nobody turns the window into a full-screen one, and it must cover the
+        // screen all the same.
+        flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_GetDisplayBounds(0, &place) != 0) place = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
+    } else {
+        WindowedSize(place.w, place.h);
     }
-    Window = SDL_CreateWindow(WindowTitle, x, y, w, h, flags);
+    Window = SDL_CreateWindow(WindowTitle, place.x, place.y, place.w, place.h, flags);
     if (Window == nullptr) {
         FailDirectX("The window cannot be opened");
         return;
     }
     SDL_ShowCursor(SDL_ENABLE);
+    // Keys are read as keys; nothing is typed, so no input method should pop up.
+    SDL_StopTextInput();
     Pacer = FramePacer{};
     // The software renderer for a window whose OpenGL would be software anyway, unless the
     // player asked SDL for a renderer of their own choice. It never waits for the display.
@@ -261,6 +260,13 @@ void ShowFrame() {
     SDL_GetRendererOutputSize(Renderer, &ow, &oh);
     const DxRect area = LetterboxRect(ow, oh, DX.ScreenWidth, DX.ScreenHeight);
     const SDL_Rect dest{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    // A whole-number scale copies every pixel the same number of times and stays sharp. Any
+    // other (800 to 1024 is 1.28) would double some rows and columns and not others, which
+    // makes the letters and the thin lines of the cards uneven: filtered instead.
+    const bool whole = dest.w % DX.ScreenWidth == 0 && dest.h % DX.ScreenHeight == 0;
+    const SDL_ScaleMode mode = whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (mode != TextureScaleMode) SDL_SetTextureScaleMode(Texture, mode);
+    TextureScaleMode = mode;
     SDL_RenderCopy(Renderer, Texture, nullptr, &dest);
     SDL_RenderPresent(Renderer);
     UpdateWindowRect();
@@ -282,6 +288,9 @@ void SetFramePacing(bool paced) {
 }
 
 bool DisplayReady() {
+    // A window that is away only comes back through the window system's events; handling them
+    // here keeps a loop that waits on this answer from waiting forever (or spinning).
+    if (WindowAway()) PumpDisplayEvents();
     return !WindowAway();
 }
 

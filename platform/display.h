@@ -42,7 +42,8 @@ bool DisplayNeedsRedraw();
 // back to back).
 void SetFramePacing(bool paced);
 
-// False while the window is minimised or hidden (or not open).
+// False while the window is minimised or hidden (or not open). While it is away, the window
+// system's events are handled first (waiting up to one frame for news).
 bool DisplayReady();
 
 // Rebuilds what the window system may have thrown away while the display was away. The

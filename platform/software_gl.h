@@ -1,7 +1,7 @@
 #pragma once
 // Whether OpenGL on the game's window would be drawn by the CPU.
 
-#include <SDL.h>
+struct SDL_Window;
 
 // An X server that offers no direct rendering (Xvfb, VNC, a remote display) leaves OpenGL to
 // Mesa's software rasteriser, which loads LLVM and a thread per core (some 90 MB) only to

@@ -67,13 +67,13 @@ QString RulesAddress() {
 
 QStringList CreditLines() {
     return {
-        "Hearts for Linux: game, computer players and table by the Hearts developers.",
-        "Card decks: KDE's card decks in Debian's kdegames-card-data-kf5 package (GPL/LGPL).",
-        "Their authors are listed in /usr/share/doc/kdegames-card-data-kf5/copyright.",
-        "Fonts: free fonts from Debian's font packages, under their own free licences.",
-        "Sounds, baize and score sheet: made for this game by its resource tool.",
-        "Built with SDL 2 (zlib licence) and Qt 6 (LGPL-3.0).",
-        "Thanks to everyone who keeps Hearts and its many variants alive.",
+        "Game, computer players and table: the Hearts developers (GPL-3.0-or-later).",
+        "Graphica Cavalier deck: KDE's standard cards by J. Fitzgibbon, J. Tuchbreiter and others.",
+        "A.Camoin & Cie and Altenburg decks: KDE's Paris and Dondorf cards, the KDE project.",
+        "Casino 230 deck: KDE's Tigullio International cards by Luciano Montanaro and others.",
+        "Card art from Debian's kdegames-card-data-kf5 package (GPL-2+, Tigullio LGPL-2+).",
+        "Fonts: Rufscript by Hiran Venugopalan, DSEG by keshikan, Cherry Bomb, DejaVu Sans.",
+        "Sounds, cloth, score sheets and the red card back: made for this game by its own tool.",
     };
 }
 
@@ -92,12 +92,29 @@ GNU General Public License for more details.</p>
 not, see https://www.gnu.org/licenses/. On Debian systems the complete text of the licence is in
 /usr/share/common-licenses/GPL-3.</p>
 
-<p><b>Artwork.</b> The card faces and backs are drawn from KDE's card decks, which Debian ships
-in the package kdegames-card-data-kf5 under the GNU General Public License and the GNU Lesser
-General Public License; their authors and licences are listed in that package's copyright file.
-The fonts of the table come from Debian's font packages and keep their own free licences. The
-sounds, the baize and the score sheet were made for this game and are covered by the licence
-above.</p>
+<p><b>Card art.</b> The cards are drawn from KDE's SVG card decks, which Debian ships in the
+package kdegames-card-data-kf5, and keep their authors' licences:</p>
+<ul>
+<li>Graphica Cavalier: the standard deck, copyright 1997 John Fitzgibbon, 1997 Jochen Tuchbreiter,
+1998 Markus F.X.J. Oberhumer, 2004 Gunter Gerhardt, 2009 Parker Coates and others; GNU GPL
+version 2 or later.</li>
+<li>A.Camoin &amp; Cie: the Paris deck, and Altenburg Stralsunder: the Dondorf deck; copyright
+1996-2013 The K Desktop Environment project; GNU GPL version 2 or later.</li>
+<li>L.Biermans Casino 230: the Tigullio International faces, copyright 2004-2009 Luciano
+Montanaro, 2007-2008 Nicolas Roffet, 2007 David Faure, 2007 Pino Toscano, 2012 Stefan Majewsky;
+GNU LGPL version 2 or later. Its red card back is our own.</li>
+</ul>
+
+<p><b>Fonts.</b> The letters on the table are pictures of glyphs from Debian's font packages:
+Rufscript, copyright 2008 Hiran Venugopalan, GNU GPL version 3 or later with the font exception
+(fonts-rufscript); DSEG, copyright 2017-2020 keshikan, SIL Open Font License 1.1 (fonts-dseg);
+Cherry Bomb, copyright 2019-2020 The Cherry Bomb Project Authors, SIL Open Font License 1.1
+(fonts-cherrybomb); DejaVu Sans, copyright 2003 Bitstream, Inc., Bitstream Vera licence
+(fonts-dejavu-core). The font files themselves are not part of the game.</p>
+
+<p><b>Sounds and the rest.</b> The sounds, the cloth, the score sheets, the pass frames, the
+mouse pointer and the red card back were made for this game by its own resource tool and are
+covered by the licence above. The full list of sources is in docs/artwork-credits.md.</p>
 
 <p>Playing the game asks nothing of you; the conditions of the licence apply when you copy,
 change or pass the game on.</p>)";

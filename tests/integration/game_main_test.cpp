@@ -46,11 +46,12 @@ TEST_F(GameTest, FramesDealTheCardsOntoTheTable) {
         RunFrame();
     ASSERT_TRUE(ShutdownMessages.empty());
     EXPECT_GT(G.DealtCount, 1);
-    // The first card dealt to the human lies in its slot, face up.
-    const CardSprite& first = G.Hand0[0];
-    ASSERT_TRUE(first.Visible);
-    EXPECT_FALSE(SameAsBackground(first.HomeX + 20, first.HomeY + 40));
-    EXPECT_TRUE(SameAsBackground(400, 5)) << "nothing on the cloth above the top hand";
+    // The seat served first (chosen at random) has its first card in its slot, drawn.
+    const CardSprite* first = nullptr;
+    for (int seat = 0; seat < 4 && first == nullptr; ++seat)
+        if ((*HandOfSeat(seat))[0].Visible) first = &(*HandOfSeat(seat))[0];
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(SameAsBackground(first->HomeX + 20, first->HomeY + 40));
 }
 
 TEST_F(GameTest, HoldingPPausesOncePressingAgainResumes) {
@@ -143,6 +144,7 @@ TEST(ProgramFolder, IsTheExecutablesFolderWithOneTrailingSlash) {
     EXPECT_EQ(ProgramFolderOf("/usr/games/hearts"), "/usr/games/");
     EXPECT_EQ(ProgramFolderOf("/opt/hearts/bin/hearts"), "/opt/hearts/bin/");
     EXPECT_EQ(ProgramFolderOf("/hearts"), "/");
+    EXPECT_EQ(ProgramFolderOf("hearts"), "./");
 
     const std::string folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());

@@ -110,34 +110,43 @@ TEST(ColorKey, MagentaKeyIsRedPlusBlueMask) {
 namespace {
 struct ClipCase {
     const char* Name;
+    DxRect Source;
     int X, Y;
     // The back-buffer area that must show the sprite, and the sprite pixel at its corner.
     DxRect Shown;
     int SourceX, SourceY;
 };
 
-// A 40 x 20 sprite on the 800 x 600 back buffer.
+// Parts of a 60 x 40 sprite sheet on the 800 x 600 back buffer: the whole 40 x 20 corner, and a
+// 20 x 10 piece from its middle.
+constexpr DxRect Corner{0, 0, 40, 20};
+constexpr DxRect Piece{10, 5, 30, 15};
 const ClipCase ClipCases[] = {
-    {"inside", 100, 100, {100, 100, 140, 120}, 0, 0},
-    {"half beyond the right edge", 780, 100, {780, 100, 800, 120}, 0, 0},
-    {"half beyond the left edge", -20, 100, {0, 100, 20, 120}, 20, 0},
-    {"half beyond the top edge", 100, -10, {100, 0, 140, 10}, 0, 10},
-    {"half beyond the bottom edge", 100, 590, {100, 590, 140, 600}, 0, 0},
-    {"beyond the top-left corner", -30, -15, {0, 0, 10, 5}, 30, 15},
-    {"beyond the bottom-right corner", 790, 595, {790, 595, 800, 600}, 0, 0},
-    {"wholly beyond the right edge", 810, 100, {}, 0, 0},
-    {"wholly beyond the left edge", -50, 100, {}, 0, 0},
-    {"wholly beyond the bottom edge", 100, 600, {}, 0, 0},
-    {"wholly above the top edge", 100, -20, {}, 0, 0},
+    {"inside", Corner, 100, 100, {100, 100, 140, 120}, 0, 0},
+    {"half beyond the right edge", Corner, 780, 100, {780, 100, 800, 120}, 0, 0},
+    {"half beyond the left edge", Corner, -20, 100, {0, 100, 20, 120}, 20, 0},
+    {"half beyond the top edge", Corner, 100, -10, {100, 0, 140, 10}, 0, 10},
+    {"half beyond the bottom edge", Corner, 100, 590, {100, 590, 140, 600}, 0, 0},
+    {"beyond the top-left corner", Corner, -30, -15, {0, 0, 10, 5}, 30, 15},
+    {"beyond the bottom-right corner", Corner, 790, 595, {790, 595, 800, 600}, 0, 0},
+    {"wholly beyond the right edge", Corner, 810, 100, {}, 0, 0},
+    {"wholly beyond the left edge", Corner, -50, 100, {}, 0, 0},
+    {"wholly beyond the bottom edge", Corner, 100, 600, {}, 0, 0},
+    {"wholly above the top edge", Corner, 100, -20, {}, 0, 0},
+    {"piece inside", Piece, 50, 50, {50, 50, 70, 60}, 10, 5},
+    {"piece beyond the right edge", Piece, 790, 50, {790, 50, 800, 60}, 10, 5},
+    {"piece beyond the left edge", Piece, -5, 50, {0, 50, 15, 60}, 15, 5},
+    {"piece beyond the bottom edge", Piece, 50, 596, {50, 596, 70, 600}, 10, 5},
+    {"piece beyond the top edge", Piece, 50, -3, {50, 0, 70, 7}, 10, 8},
 };
 } // namespace
 
 TEST_F(DisplayTest, ClippedBlitCutsAtTheBackBufferEdges) {
-    SurfaceHandle sprite = PatternSurface(40, 20);
+    SurfaceHandle sprite = PatternSurface(60, 40);
     for (const ClipCase& c : ClipCases) {
         SCOPED_TRACE(c.Name);
         FillSurfaceRect(BackBuffer(), {}, Background);
-        BltClipped(sprite, BackBuffer(), {0, 0, 40, 20}, c.X, c.Y, false);
+        BltClipped(sprite, BackBuffer(), c.Source, c.X, c.Y, false);
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x) {
                 const bool inside = x >= c.Shown.left && x < c.Shown.right && y >= c.Shown.top &&

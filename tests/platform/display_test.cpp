@@ -113,6 +113,19 @@ TEST_F(DisplayTest, PresentScalesIntoTheWindowWithBlackBars) {
     }
 }
 
+TEST_F(DisplayTest, WholeNumberScaleKeepsEveryPixelSharp) {
+    SDL_SetWindowSize(GameWindow(), 1600, 1200);
+    PumpDisplayEvents();
+    for (int x = 0; x < 800; ++x)
+        FillSurfaceRect(BackBuffer(), {x, 0, x + 1, 600},
+                        x % 2 ? Rgb565(255, 255, 255) : Rgb565(0, 0, 0));
+    PresentFrame();
+    for (int x = 0; x < 1600; x += 37) {
+        const SDL_Color c = PresentedPixel(x, 601);
+        EXPECT_EQ(c.g, (x / 2) % 2 ? 255 : 0) << x; // no blend of neighbouring columns
+    }
+}
+
 TEST_F(DisplayTest, PointerFollowsTheScaledWindow) {
     SDL_SetWindowSize(GameWindow(), 1600, 1200);
     PumpDisplayEvents();
@@ -276,4 +289,16 @@ TEST(ErrorBox, TextHasTheOperationTheNumberAndTheDescription) {
               "Error in function CreateSurfaceFromFile() \r\nError Number: 53\r\nFile not found");
     EXPECT_EQ(ErrorBoxText("DirectX", ErrCallFailed, ""),
               "Error in function DirectX() \r\nError Number: -2147467259\r\n");
+}
+
+TEST_F(DisplayTest, HiddenWindowIsNotReadyUntilItComesBack) {
+    SDL_HideWindow(GameWindow());
+    PumpDisplayEvents();
+    EXPECT_FALSE(DisplayReady());
+    SDL_ShowWindow(GameWindow());
+    PumpDisplayEvents();
+    EXPECT_TRUE(DisplayReady());
+    RestoreAllSurfaces();
+    PresentFrame();
+    EXPECT_TRUE(ShutdownMessages.empty());
 }

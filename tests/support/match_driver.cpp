@@ -50,6 +50,10 @@ MatchDriver::MatchDriver(uint32_t seed, const GameOptions& options) : person_(se
     NewDeal();
 }
 
+MatchDriver::~MatchDriver() {
+    ReleaseTickCount();
+}
+
 bool MatchDriver::Chance(double p) {
     return std::uniform_real_distribution<>(0, 1)(person_) < p;
 }

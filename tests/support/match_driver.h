@@ -37,6 +37,10 @@ class MatchDriver {
     // Starts the game as the program does: options, layout, card tables, the random generator
     // seeded with `seed`, the match limit and names, and the first deal.
     MatchDriver(uint32_t seed, const GameOptions& options);
+    // The clock is the real one again.
+    ~MatchDriver();
+    MatchDriver(const MatchDriver&) = delete;
+    MatchDriver& operator=(const MatchDriver&) = delete;
 
     // One frame: the clock moves on, the person decides, the frame's logic runs.
     void Frame();

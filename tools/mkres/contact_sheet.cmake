@@ -16,3 +16,7 @@ file(GLOB bitmaps ${CONTACT}/entries/Bitmaps_*)
 file(GLOB pictures ${CONTACT}/pictures/*.png)
 execute_process(COMMAND ${MONTAGE} -background "#808080" -geometry +4+4 -tile 4x ${bitmaps}
   ${pictures} ${CONTACT}/pictures.png COMMAND_ERROR_IS_FATAL ANY)
+# And everything on one sheet.
+file(GLOB sheets ${CONTACT}/deck_*.png)
+execute_process(COMMAND ${CONVERT} -background "#1a6a30" ${sheets} ${CONTACT}/fonts.png
+  ${CONTACT}/pictures.png -gravity west -append +repage ${CONTACT}/contact.png COMMAND_ERROR_IS_FATAL ANY)

@@ -12,16 +12,16 @@ bool SizeOk(int v) {
 
 } // namespace
 
-std::vector<DeckSpec> ReadDeckConfig(const std::string& path, const std::string& deckRoot) {
+std::vector<DeckRow> ReadDeckConfig(const std::string& path, const std::string& deckRoot) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<DeckSpec> decks;
+    std::vector<DeckRow> decks;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream fields(line);
         std::string first;
         if (!(fields >> first) || first[0] == '#') continue;
-        DeckSpec d;
+        DeckRow d;
         d.Folder = first;
         std::string back, extra;
         fields >> d.SvgFile >> d.CardWidth >> d.CardHeight >> back >> d.PictureWidth >>

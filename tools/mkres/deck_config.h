@@ -6,7 +6,7 @@
 
 enum class BackSource { Deck, Own };
 
-struct DeckSpec {
+struct DeckRow {
     std::string Folder;  // "Royal": entries are "Royal_" + file name
     std::string SvgFile; // path of the SVG deck
     int CardWidth = 0, CardHeight = 0;
@@ -16,4 +16,4 @@ struct DeckSpec {
 
 // Reads the table; SVG paths are taken relative to deckRoot. Throws with the line number on a
 // malformed line.
-std::vector<DeckSpec> ReadDeckConfig(const std::string& path, const std::string& deckRoot);
+std::vector<DeckRow> ReadDeckConfig(const std::string& path, const std::string& deckRoot);

@@ -19,17 +19,17 @@ std::vector<std::string> DeckElementIds() {
     return ids;
 }
 
-std::vector<PakEntry> DeckEntries(const DeckSpec& spec, const SvgDeck& deck) {
+std::vector<PakEntry> DeckEntries(const DeckRow& row, const SvgDeck& deck) {
     for (const std::string& id : DeckElementIds())
-        if (!deck.Has(id) && !(id == "back" && spec.Back == BackSource::Own))
-            throw std::runtime_error(spec.SvgFile + " has no card #" + id);
-    const std::string prefix = spec.Folder + "_";
-    const int w = spec.CardWidth, h = spec.CardHeight;
+        if (!deck.Has(id) && !(id == "back" && row.Back == BackSource::Own))
+            throw std::runtime_error(row.SvgFile + " has no card #" + id);
+    const std::string prefix = row.Folder + "_";
+    const int w = row.CardWidth, h = row.CardHeight;
     std::vector<PakEntry> entries;
 
     const Surface shapeFace = deck.Render(ShapeCard, w, h);
     const Surface back =
-        spec.Back == BackSource::Own ? DrawOwnBack(shapeFace.get()) : deck.Render("back", w, h);
+        row.Back == BackSource::Own ? DrawOwnBack(shapeFace.get()) : deck.Render("back", w, h);
     entries.push_back({prefix + "S_cardback.bmp", EncodeBmp(KeyedFromSurface(back.get()))});
     entries.push_back(
         {prefix + "FrameBlue.bmp", EncodeBmp(DrawPassFrame(ShapeOf(shapeFace.get())))});

@@ -8,4 +8,4 @@
 // The SVG element ids a deck must have.
 std::vector<std::string> DeckElementIds();
 
-std::vector<PakEntry> DeckEntries(const DeckSpec& spec, const SvgDeck& deck);
+std::vector<PakEntry> DeckEntries(const DeckRow& row, const SvgDeck& deck);

@@ -36,19 +36,19 @@ void DrawCardWithShadow(cairo_t* cr, const LoadedDeck& d, const std::string& id,
 } // namespace
 
 void WriteDeckPicture(const LoadedDeck& d, const std::string& path) {
-    const DeckSpec& spec = *d.Spec;
-    const double aspect = static_cast<double>(spec.CardWidth) / spec.CardHeight;
+    const DeckRow& row = *d.Row;
+    const double aspect = static_cast<double>(row.CardWidth) / row.CardHeight;
     const double room = 4; // for the shadow
-    double h = spec.PictureHeight - room, w = h * aspect;
-    if (w > spec.PictureWidth - room) {
-        w = spec.PictureWidth - room;
+    double h = row.PictureHeight - room, w = h * aspect;
+    if (w > row.PictureWidth - room) {
+        w = row.PictureWidth - room;
         h = w / aspect;
     }
-    Surface s = NewSurface(spec.PictureWidth, spec.PictureHeight);
+    Surface s = NewSurface(row.PictureWidth, row.PictureHeight);
     {
         Context c = NewContext(s);
-        const double x = std::floor((spec.PictureWidth - room - w) / 2) + 1;
-        const double y = std::floor((spec.PictureHeight - room - h) / 2) + 1;
+        const double x = std::floor((row.PictureWidth - room - w) / 2) + 1;
+        const double y = std::floor((row.PictureHeight - room - h) / 2) + 1;
         DrawCardWithShadow(c.get(), d, "queen_heart", x, y, w, h, 3);
     }
     WritePng(s.get(), path);
@@ -68,7 +68,7 @@ void WriteBanner(const std::vector<LoadedDeck>& decks, const FontFace& titleFont
     const double cardH = 148, pivotX = 160, pivotY = 206;
     for (int k = 0; k < 5; ++k) {
         const LoadedDeck& d = decks[static_cast<size_t>(k) % decks.size()];
-        const double cardW = cardH * d.Spec->CardWidth / d.Spec->CardHeight;
+        const double cardW = cardH * d.Row->CardWidth / d.Row->CardHeight;
         cairo_save(cr);
         cairo_translate(cr, pivotX + (k - 2) * 27, pivotY);
         cairo_rotate(cr, (k - 2) * 0.18);

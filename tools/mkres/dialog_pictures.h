@@ -12,7 +12,7 @@ inline constexpr int BannerWidth = 518;
 inline constexpr int BannerHeight = 263;
 
 struct LoadedDeck {
-    const DeckSpec* Spec;
+    const DeckRow* Row;
     const SvgDeck* Deck;
 };
 

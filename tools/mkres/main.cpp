@@ -61,7 +61,7 @@ std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
 
 int Run(int argc, char** argv) {
     const auto args = ParseArguments(argc, argv);
-    const std::vector<DeckSpec> specs = ReadDeckConfig(args.at("--decks"), args.at("--deck-root"));
+    const std::vector<DeckRow> rows = ReadDeckConfig(args.at("--decks"), args.at("--deck-root"));
 
     std::vector<PakEntry> entries;
     // The unpacker skips entries whose names start with "dumm".
@@ -75,10 +75,10 @@ int Run(int argc, char** argv) {
 
     std::vector<std::unique_ptr<SvgDeck>> decks;
     std::vector<LoadedDeck> loaded;
-    for (const DeckSpec& spec : specs) {
-        decks.push_back(std::make_unique<SvgDeck>(spec.SvgFile, DeckElementIds()));
-        loaded.push_back({&spec, decks.back().get()});
-        for (PakEntry& e : DeckEntries(spec, *decks.back()))
+    for (const DeckRow& row : rows) {
+        decks.push_back(std::make_unique<SvgDeck>(row.SvgFile, DeckElementIds()));
+        loaded.push_back({&row, decks.back().get()});
+        for (PakEntry& e : DeckEntries(row, *decks.back()))
             entries.push_back(std::move(e));
     }
 
@@ -89,7 +89,7 @@ int Run(int argc, char** argv) {
     const fs::path pictures = args.at("--pictures");
     fs::create_directories(pictures);
     for (const LoadedDeck& d : loaded)
-        WriteDeckPicture(d, (pictures / ("deck_" + d.Spec->Folder + ".png")).string());
+        WriteDeckPicture(d, (pictures / ("deck_" + d.Row->Folder + ".png")).string());
     {
         const FontFace title(DecorativeFont);
         WriteBanner(loaded, title, (pictures / "banner.png").string());

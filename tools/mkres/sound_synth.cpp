@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double Rate = SampleRate;
+// Partials above this would fold back below half the sample rate as off-key whistles.
+constexpr double MaxPartial = 0.45 * Rate;
 
 // Mono working buffers, panned into the stereo result at the end.
 struct Track {
@@ -85,8 +87,9 @@ void Strike(Track& t, double start, double freq, double length, double gain, dou
             1 + vibrato * std::sin(2 * M_PI * 5.5 * time) * std::min(1.0, time * 3);
         double v = 0;
         for (const Partial& p : partials)
-            v += p.Level * std::exp(-time / p.Decay) *
-                 std::sin(2 * M_PI * freq * p.Ratio * wobble * time);
+            if (freq * p.Ratio < MaxPartial)
+                v += p.Level * std::exp(-time / p.Decay) *
+                     std::sin(2 * M_PI * freq * p.Ratio * wobble * time);
         t.Add(first + n, gain * rise * release * v, pan);
     }
 }
@@ -105,7 +108,7 @@ void Blow(Track& t, double start, double freq, double length, double gain, doubl
                          (1 + vibrato * std::sin(2 * M_PI * 5 * time) * std::min(1.0, time * 2));
         phase += 2 * M_PI * f / Rate;
         double v = 0;
-        for (int h = 1; h <= 6; ++h)
+        for (int h = 1; h <= 6 && h * f < MaxPartial; ++h)
             v += std::pow(brightness, h - 1) / h * std::sin(h * phase);
         t.Add(first + n, gain * rise * release * v, pan);
     }
@@ -120,11 +123,13 @@ void Room(Track& t, double amount) {
     }
 }
 
-StereoSound Finish(const Track& t) {
-    double peak = 1e-9;
+// Scales the track to peak at `peak` (at most SoundPeak): the sustained jingles peak lower than
+// the short card noises, so that they do not sound louder.
+StereoSound Finish(const Track& t, double peak = SoundPeak) {
+    double highest = 1e-9;
     for (size_t i = 0; i < t.L.size(); ++i)
-        peak = std::max({peak, std::abs(t.L[i]), std::abs(t.R[i])});
-    const double gain = SoundPeak / peak;
+        highest = std::max({highest, std::abs(t.L[i]), std::abs(t.R[i])});
+    const double gain = std::min<double>(peak, SoundPeak) / highest;
     StereoSound s;
     s.Left.resize(t.L.size());
     s.Right.resize(t.R.size());
@@ -176,7 +181,7 @@ StereoSound Chime(const std::vector<int>& notes, double gap, double length) {
     for (size_t k = 0; k < notes.size(); ++k)
         Strike(t, k * gap, Note(notes[k]), length, 0.5, -0.25 + 0.5 * k / notes.size(), Bell);
     Room(t, 0.18);
-    return Finish(t);
+    return Finish(t, 0.4);
 }
 
 StereoSound Intro() {
@@ -188,7 +193,7 @@ StereoSound Intro() {
     for (int k = 0; k < 3; ++k)
         Strike(t, 0.62, Note(notes[k + 1] - 12), 0.85, 0.28, -0.3 + 0.3 * k, Marimba);
     Room(t, 0.2);
-    return Finish(t);
+    return Finish(t, 0.4);
 }
 
 StereoSound WinGame() {
@@ -202,7 +207,7 @@ StereoSound WinGame() {
         Blow(t, 0.46, Note(chord[k]), 1.7, 0.22, -0.45 + 0.3 * k, 0.5, 0.004);
     Strike(t, 0.46, Note(27), 1.4, 0.25, 0.2, Bell);
     Room(t, 0.22);
-    return Finish(t);
+    return Finish(t, 0.36);
 }
 
 StereoSound LoseGame() {
@@ -213,7 +218,7 @@ StereoSound LoseGame() {
         Blow(t, k * 0.36, Note(notes[k]), 0.32, 0.4, -0.15, 0.35, 0.0);
     Blow(t, 1.08, Note(-5), 1.25, 0.4, 0.15, 0.35, 0.012, Note(-6));
     Room(t, 0.15);
-    return Finish(t);
+    return Finish(t, 0.33);
 }
 
 } // namespace

@@ -178,11 +178,6 @@ const UnitBox& SvgDeck::PaintedBox(const std::string& id) const {
     return boxes_.emplace(id, fine).first->second;
 }
 
-double SvgDeck::Aspect(const std::string& id) const {
-    const UnitBox& box = PaintedBox(id);
-    return box.Width / box.Height;
-}
-
 void SvgDeck::Draw(cairo_t* cr, const std::string& id, double x, double y, double width,
                    double height) const {
     const UnitBox& box = PaintedBox(id);

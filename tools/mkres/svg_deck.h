@@ -38,9 +38,6 @@ class SvgDeck {
     // The element stretched to exactly width x height pixels on a transparent surface.
     Surface Render(const std::string& id, int width, int height) const;
 
-    // Width / height of the element's painted box.
-    double Aspect(const std::string& id) const;
-
   private:
     const UnitBox& PaintedBox(const std::string& id) const;
     UnitBox ScanPainted(const std::string& layer, const UnitBox& around, double scale,

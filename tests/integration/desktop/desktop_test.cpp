@@ -1,0 +1,439 @@
+// The real hearts program on a virtual X server, used as a person uses it: Enter in the options
+// dialog, cards clicked on the table, the score page clicked away, Esc. What the person sees is
+// checked on the screen's pixels; screenshots of every step are kept in the build folder.
+
+#include "program_run.h"
+#include "x_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the human's hand lies on the 800 x 600 table.
+constexpr int TableWidth = 800;
+constexpr int TableHeight = 600;
+constexpr int HandX = 155;
+constexpr int HandY = 420;
+constexpr int HandStep = 33;
+constexpr int CardWidth = 108;
+constexpr int Slots = 13;
+// The score page's red heading band and its paper.
+constexpr int PageBandX = 400, PageBandY = 20;
+constexpr int PaperX = 400, PaperY = 80;
+
+bool IsBaize(Rgb c) {
+    return c.g > c.r + 40 && c.g > c.b + 30;
+}
+bool IsBlack(Rgb c) {
+    return c.r + c.g + c.b < 60;
+}
+bool IsWhite(Rgb c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool IsFrameBlue(Rgb c) {
+    return c.b > 200 && c.r < 120 && c.g < 190;
+}
+bool IsPageRed(Rgb c) {
+    return c.r > 110 && c.g < 60 && c.b < 70;
+}
+bool IsPaper(Rgb c) {
+    return c.r > 220 && c.g > 215 && c.b > 180 && c.b < c.r;
+}
+// The handwriting on the score page is dark blue; the paper's printed lines are light.
+bool IsInk(Rgb c) {
+    return c.r + c.g + c.b < 330 && c.b >= c.r;
+}
+
+bool WaitUntil(const std::function<bool()>& done, double seconds, int pollMs = 50) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    }
+}
+
+std::string MakeFolder(const std::string& path) {
+    fs::create_directories(path);
+    chmod(path.c_str(), 0700);
+    return path;
+}
+
+class Desktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen_.Open()) << "no X server (run under xvfb-run)";
+        std::string pattern = (fs::temp_directory_path() / "hearts-desktop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        work_ = pattern;
+        tmp_ = MakeFolder(work_ + "/tmp");
+        MakeFolder(work_ + "/runtime");
+        MakeFolder(SCREENSHOT_DIR);
+    }
+
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(work_, ec);
+    }
+
+    // The environment the person's desktop gives the game, with a $TMPDIR of the test's own.
+    std::vector<std::string> GameEnvironment() const {
+        static const char* const dropped[] = {
+            "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "QT_QPA_PLATFORM=",
+            "TMPDIR=",          "XDG_RUNTIME_DIR=", "ASAN_OPTIONS="};
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            if (std::none_of(std::begin(dropped), std::end(dropped),
+                             [&](const char* d) { return entry.rfind(d, 0) == 0; }))
+                env.push_back(entry);
+        }
+        env.push_back("TMPDIR=" + tmp_);
+        env.push_back("XDG_RUNTIME_DIR=" + work_ + "/runtime");
+        // No sound card on the virtual desktop; the game plays silently.
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        // In a sanitizer build the program ends with blocks that the dialogs' toolkit left in
+        // the system's bus and font libraries; those keep no frame pointers, so no suppression
+        // can name them (and the slow unwinder deadlocks in the 3D driver). Leaks are looked
+        // for in the unit tests; here the sanitizers watch for memory errors only.
+        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        return env;
+    }
+
+    std::vector<std::string> TmpEntries() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(tmp_))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    void Screenshot(const std::string& name) {
+        const std::string path = std::string(SCREENSHOT_DIR) + "/" + name + ".png";
+        EXPECT_EQ(RunTool({"import", "-window", "root", path}), 0) << path;
+    }
+
+    std::optional<TopWindow> FindWindow(const std::function<bool(const TopWindow&)>& match) {
+        for (const TopWindow& w : screen_.Windows())
+            if (w.Viewable && w.Name == "Hearts" && match(w)) return w;
+        return std::nullopt;
+    }
+
+    // The options dialog: smaller than the screen.
+    std::optional<TopWindow> Dialog() {
+        return FindWindow([&](const TopWindow& w) { return w.Width < 700 && w.Height > 400; });
+    }
+    // The game's window covers the screen.
+    std::optional<TopWindow> Table() {
+        return FindWindow([&](const TopWindow& w) { return w.Width >= 1000; });
+    }
+
+    // Without a window manager nobody hands out the keyboard; the test does what one would.
+    void Focus(const TopWindow& w) { RunTool({"xdotool", "windowfocus", std::to_string(w.Id)}); }
+    void Key(const std::string& key) { RunTool({"xdotool", "key", key}); }
+    // The game reads the keyboard once a frame, as levels: a key is held as a person holds it,
+    // here until the game has reacted.
+    bool HoldKeyUntil(const std::string& key, const std::function<bool()>& done, double seconds) {
+        RunTool({"xdotool", "keydown", key});
+        const bool reacted = WaitUntil(done, seconds);
+        RunTool({"xdotool", "keyup", key});
+        return reacted;
+    }
+
+    // Table pixels to screen pixels: the 800 x 600 picture scaled into the window with bars.
+    void Map(double x, double y, int& sx, int& sy) const {
+        const double scale =
+            std::min(double(table_.Width) / TableWidth, double(table_.Height) / TableHeight);
+        const double left = table_.X + (table_.Width - TableWidth * scale) / 2;
+        const double top = table_.Y + (table_.Height - TableHeight * scale) / 2;
+        sx = static_cast<int>(std::lround(left + x * scale));
+        sy = static_cast<int>(std::lround(top + y * scale));
+    }
+    Rgb At(const Snapshot& shot, double x, double y) const {
+        int sx = 0, sy = 0;
+        Map(x, y, sx, sy);
+        return shot.At(sx, sy);
+    }
+    void Press(double x, double y) {
+        int sx = 0, sy = 0;
+        Map(x, y, sx, sy);
+        RunTool({"xdotool", "mousemove", std::to_string(sx), std::to_string(sy), "mousedown", "1"});
+    }
+    void Release() { RunTool({"xdotool", "mouseup", "1"}); }
+
+    static int SlotX(int slot) { return HandX + HandStep * slot; }
+
+    // A face-up card at (x, y) of its picture: white in the margin left of the pips.
+    bool FaceAt(const Snapshot& shot, double x, double y) const {
+        const Rgb c = At(shot, x, y);
+        return IsWhite(c) && !IsBaize(c) && !IsBlack(c);
+    }
+    // All thirteen cards of the human face up in their slots: every strip shows a face, and so
+    // does the right part of the last card, which no other card covers.
+    bool HandFaceUp(const Snapshot& shot) const {
+        for (int slot = 0; slot < Slots; ++slot)
+            if (!FaceAt(shot, SlotX(slot) + 6, HandY + 75)) return false;
+        return FaceAt(shot, SlotX(Slots - 1) + 95, HandY + 75);
+    }
+    // The last card of every computer hand lies in its slot: the whole deal is on the table.
+    bool ComputerHandsDealt(const Snapshot& shot) const {
+        const int lastOfStack = 12 * 6 + 54; // the middle of the thirteenth card of a stack
+        return !IsBaize(At(shot, 5 + lastOfStack, 295)) &&
+               !IsBaize(At(shot, 300 + lastOfStack, 80)) &&
+               !IsBaize(At(shot, 620 + lastOfStack, 295));
+    }
+    // The sheet is up, and the hands around it are hidden.
+    bool ScorePageShown(const Snapshot& shot) const {
+        return IsPageRed(At(shot, PageBandX, PageBandY)) && IsPaper(At(shot, PaperX, PaperY)) &&
+               IsBaize(At(shot, 60, 300));
+    }
+    int NotBaize(const Snapshot& shot, int left, int top, int right, int bottom) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (!IsBaize(At(shot, x, y))) ++count;
+        return count;
+    }
+    // Dark handwriting pixels on one line of the score sheet.
+    int InkOnLine(const Snapshot& shot, int left, int y, int characters) const {
+        int ink = 0;
+        for (int x = left; x < left + 17 * characters; ++x)
+            for (int dy = 2; dy < 25; ++dy)
+                if (IsInk(At(shot, x, y + dy))) ++ink;
+        return ink;
+    }
+
+    // What a card's visible strip shows above the pointer: its corner index.
+    std::vector<uint32_t> StripPixels(const Snapshot& shot, int slot, int nextSlot) const {
+        const int right = nextSlot < 0 ? SlotX(slot) + CardWidth : SlotX(nextSlot);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Map(SlotX(slot) + 2, HandY + 3, x0, y0);
+        Map(right - 2, HandY + 55, x1, y1);
+        std::vector<uint32_t> pixels;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                pixels.push_back(shot.Pixels[static_cast<size_t>(y) * shot.Width + x]);
+        return pixels;
+    }
+    std::vector<std::vector<uint32_t>> Strips(const Snapshot& shot,
+                                              const std::vector<int>& slots) const {
+        std::vector<std::vector<uint32_t>> strips;
+        for (size_t i = 0; i < slots.size(); ++i)
+            strips.push_back(StripPixels(shot, slots[i], i + 1 < slots.size() ? slots[i + 1] : -1));
+        return strips;
+    }
+    // The hand at rest: two looks a moment apart that agree.
+    std::vector<std::vector<uint32_t>> SettledStrips(const std::vector<int>& slots) {
+        std::vector<std::vector<uint32_t>> last = Strips(screen_.Grab(), slots);
+        for (int look = 0; look < 100; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            std::vector<std::vector<uint32_t>> now = Strips(screen_.Grab(), slots);
+            if (now == last) return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    // Holds the left button on one strip after the other, left to right, until a card leaves
+    // the hand (a refused card stays). Answers the slot that left, -1 if none did in time.
+    int PlayACard(std::vector<int>& slots, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            for (size_t i = 0; i < slots.size(); ++i) {
+                const std::vector<std::vector<uint32_t>> before = SettledStrips(slots);
+                const int right = i + 1 < slots.size() ? SlotX(slots[i + 1]) : SlotX(slots[i]) + 60;
+                Press((SlotX(slots[i]) + right) / 2.0, HandY + 120);
+                WaitUntil([&] { return Strips(screen_.Grab(), slots) != before; }, 0.7, 20);
+                Release();
+                // A trick flying over the hand changes it for a moment only; and on a slow
+                // machine the card may leave only after the button is up.
+                const std::vector<std::vector<uint32_t>> after = SettledStrips(slots);
+                std::vector<size_t> gone;
+                for (size_t s = 0; s < slots.size(); ++s)
+                    if (after[s] != before[s]) gone.push_back(s);
+                if (gone.size() != 1) continue;
+                const int slot = slots[gone[0]];
+                slots.erase(slots.begin() + static_cast<long>(gone[0]));
+                return slot;
+            }
+        }
+        return -1;
+    }
+
+    XScreen screen_;
+    TopWindow table_;
+    std::string work_;
+    std::string tmp_;
+};
+
+TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
+    GameProcess game(HEARTS_PROGRAM, GameEnvironment(), work_ + "/game");
+    ASSERT_TRUE(game.Started());
+
+    // The options dialog comes first; Enter starts the game.
+    ASSERT_TRUE(WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
+        << game.ErrorOutput();
+    Screenshot("01_options_dialog");
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (std::optional<TopWindow> dialog = Dialog()) {
+                Focus(*dialog);
+                Key("Return");
+            }
+            return WaitUntil([&] { return Table().has_value(); }, 5);
+        },
+        90))
+        << game.ErrorOutput();
+    table_ = *Table();
+    Focus(table_);
+    EXPECT_FALSE(Dialog()) << "the dialog is gone once the game runs";
+
+    // The deal: thirteen face-up cards where the human's hand lies.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const Snapshot shot = screen_.Grab();
+            return HandFaceUp(shot) && ComputerHandsDealt(shot);
+        },
+        120))
+        << game.ErrorOutput();
+    Screenshot("02_dealt");
+    EXPECT_TRUE(TmpEntries().empty()) << "the unpacked tree is gone while the game runs";
+
+    // Three cards marked by clicks: the blue frame shows on the first two, the third passes.
+    std::vector<int> slots;
+    for (int slot = 0; slot < Slots; ++slot)
+        slots.push_back(slot);
+    const int marked[] = {1, 6, 12};
+    for (int i = 0; i < 2; ++i) {
+        Press(SlotX(marked[i]) + 16, HandY + 120);
+        EXPECT_TRUE(WaitUntil(
+            [&] { return IsFrameBlue(At(screen_.Grab(), SlotX(marked[i]) + 1.5, HandY + 75)); },
+            10))
+            << "slot " << marked[i];
+        Release();
+    }
+    Screenshot("03_two_marked");
+    const std::vector<std::vector<uint32_t>> beforePass = SettledStrips(slots);
+    Press(SlotX(marked[2]) + 50, HandY + 120);
+    EXPECT_TRUE(WaitUntil([&] { return Strips(screen_.Grab(), slots) != beforePass; }, 10));
+    Release();
+    // Three cards come back from the right: the hand is whole again.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const Snapshot shot = screen_.Grab();
+            return HandFaceUp(shot) && !IsFrameBlue(At(shot, SlotX(1) + 1.5, HandY + 75));
+        },
+        60));
+    SettledStrips(slots);
+    Screenshot("04_passed");
+
+    // Thirteen tricks, the human's card chosen by clicking the strips left to right.
+    for (int trick = 0; trick < Slots; ++trick) {
+        SCOPED_TRACE("trick " + std::to_string(trick + 1));
+        ASSERT_GE(PlayACard(slots, 120), 0) << "no card could be played";
+        if (trick == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Screenshot("05_first_trick");
+        }
+    }
+    EXPECT_TRUE(slots.empty());
+
+    // The score page: the sheet with the heading, one deal and the totals written on it.
+    ASSERT_TRUE(WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60));
+    Screenshot("06_score_page");
+    {
+        const Snapshot shot = screen_.Grab();
+        EXPECT_GT(InkOnLine(shot, 208, 94, 18), 100) << "the heading";
+        EXPECT_GT(InkOnLine(shot, 208, 125, 16), 40) << "the first deal";
+        EXPECT_LT(InkOnLine(shot, 208, 156, 16), 10) << "no second deal yet";
+        EXPECT_GT(InkOnLine(shot, 208, 438, 16), 40) << "the totals";
+        EXPECT_GT(NotBaize(shot, 640, 572, 800, 599), 200) << "the clock stays";
+        EXPECT_GT(NotBaize(shot, 5, 572, 200, 599), 200) << "the caption stays";
+    }
+
+    // A click anywhere starts the next deal.
+    Press(400, 300);
+    EXPECT_TRUE(WaitUntil([&] { return !ScorePageShown(screen_.Grab()); }, 20));
+    Release();
+    EXPECT_TRUE(WaitUntil([&] { return FaceAt(screen_.Grab(), SlotX(1) + 6, HandY + 75); }, 60))
+        << "the human's second card is dealt";
+    Screenshot("07_next_deal");
+
+    // Esc leaves: exit code 0 and nothing left in $TMPDIR.
+    Focus(table_);
+    ASSERT_TRUE(HoldKeyUntil(
+        "Escape", [&] { return !game.Running(); }, 60))
+        << "Esc did not end the game";
+    EXPECT_EQ(game.ExitCode(), 0) << game.ErrorOutput();
+    EXPECT_TRUE(TmpEntries().empty());
+    EXPECT_EQ(game.ErrorOutput().find("ERROR: AddressSanitizer"), std::string::npos)
+        << game.ErrorOutput();
+    EXPECT_EQ(game.ErrorOutput().find("runtime error"), std::string::npos) << game.ErrorOutput();
+}
+
+TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
+    // The program in a folder of its own, beside an archive that is none.
+    const std::string folder = work_ + "/program";
+    fs::create_directory(folder);
+    const std::string program = folder + "/hearts";
+    fs::copy_file(HEARTS_PROGRAM, program);
+    std::ofstream(folder + "/res044.pak") << "This is not a PAK archive.";
+
+    GameProcess game(program, GameEnvironment(), work_ + "/broken");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
+        << game.ErrorOutput();
+    const unsigned long dialogId = Dialog()->Id;
+    auto messageBox = [&] {
+        return FindWindow([&](const TopWindow& w) { return w.Id != dialogId && w.Width < 1000; });
+    };
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (std::optional<TopWindow> dialog = Dialog(); dialog && dialog->Id == dialogId) {
+                Focus(*dialog);
+                Key("Return");
+            }
+            return WaitUntil([&] { return messageBox().has_value(); }, 5);
+        },
+        90))
+        << game.ErrorOutput();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the box's text, for the picture
+    Screenshot("08_broken_archive");
+    EXPECT_FALSE(Table()) << "no game window for a broken archive";
+
+    Focus(*messageBox());
+    Key("Return");
+    ASSERT_TRUE(game.WaitForExit(60)) << "the message box did not end the program";
+    EXPECT_NE(game.ExitCode(), 0);
+    EXPECT_NE(game.ErrorOutput().find("res044.pak"), std::string::npos) << game.ErrorOutput();
+    EXPECT_TRUE(TmpEntries().empty());
+}
+
+TEST_F(Desktop, WithoutADesktopTheGameSaysSoAndEnds) {
+    std::vector<std::string> env;
+    for (const std::string& entry : GameEnvironment())
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
+            env.push_back(entry);
+    GameProcess game(HEARTS_PROGRAM, env, work_ + "/headless");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForExit(60));
+    EXPECT_EQ(game.ExitCode(), 1);
+    EXPECT_NE(game.ErrorOutput().find("DISPLAY"), std::string::npos) << game.ErrorOutput();
+    EXPECT_TRUE(TmpEntries().empty());
+}
+
+} // namespace

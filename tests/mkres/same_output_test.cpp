@@ -1,0 +1,47 @@
+// The archive must come out byte for byte the same from the same inputs: builds are
+// reproducible and an unchanged archive does not look changed.
+
+#include "tests/mkres/archive_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST(SameOutput, RunningTheToolAgainGivesTheSameBytes) {
+    char pattern[] = "/tmp/mkres-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const fs::path pak = dir / "res044.pak";
+    const fs::path pictures = dir / "pictures";
+    const std::string command = std::string("'") + MKRES_TOOL + "' --decks '" + MKRES_DECKS +
+                                "' --deck-root '" + MKRES_DECK_ROOT + "' --pak '" + pak.string() +
+                                "' --pictures '" + pictures.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    EXPECT_TRUE(ReadWholeFile(pak.string()) == ReadWholeFile(HEARTS_PAK)) << "archive differs";
+    for (const char* picture :
+         {"banner.png", "deck_Royal.png", "deck_Roya2.png", "deck_Roya3.png", "deck_Alten.png"})
+        EXPECT_TRUE(ReadWholeFile((pictures / picture).string()) ==
+                    ReadWholeFile(std::string(HEARTS_DIALOG_PICTURES_DIR) + "/" + picture))
+            << picture << " differs";
+    // No half-written files are left behind.
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+    fs::remove_all(dir);
+}
+
+TEST(SameOutput, ToolFailsLoudlyOnAMissingDeck) {
+    char pattern[] = "/tmp/mkres-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const std::string command = std::string("'") + MKRES_TOOL + "' --decks '" + MKRES_DECKS +
+                                "' --deck-root '" + (dir / "nowhere").string() + "' --pak '" +
+                                (dir / "res044.pak").string() + "' --pictures '" +
+                                (dir / "pictures").string() + "' 2>/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_FALSE(fs::exists(dir / "res044.pak")) << "no archive from a failed run";
+    fs::remove_all(dir);
+}
