@@ -91,6 +91,18 @@ void MakeRoomForChangingTexts() {
     Caption.Shown.reserve(LongestCaption);
 }
 
+// While the game waits for the player with nothing moving (or shows the score page), only the
+// keys, the pointer or the window can change anything: an unchanged frame then waits for the
+// window system's news rather than waking 60 times a second for nothing. The clock's minute is
+// looked at every LongestIdleWaitMs at least.
+constexpr int LongestIdleWaitMs = 100;
+
+bool OnlyThePlayerMovesTheGame() {
+    if (G.GamePhase == PhaseEndOfMatch) return true;
+    const bool playersTurn = G.GamePhase == PhaseSelectDiscard || G.GamePhase == PhaseNormalPlay;
+    return playersTurn && G.WaitingForHuman && G.CurrentSeat == 0 && !AnyCardMoving();
+}
+
 void DrawBackground() {
     BltClipped(Images.Background, BackBuffer(), WholeSurface, 0, 0, false);
 }
@@ -210,9 +222,9 @@ void RunFrame() {
     ReactToInput(input);
 
     if (DX.Paused) {
-        // Nothing is drawn or presented: the loop still waits for the next frame's time
-        // instead of spinning, and still sees the keys every frame.
-        WaitForNextFrame();
+        // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
+        // one instead of spinning.
+        WaitForWindowEvent(LongestIdleWaitMs);
         return;
     }
     WaitForDisplay();
@@ -233,7 +245,10 @@ void RunFrame() {
         TraceStartup("the player's turn");
     }
     if (!draw) {
-        WaitForNextFrame();
+        if (OnlyThePlayerMovesTheGame())
+            WaitForWindowEvent(LongestIdleWaitMs);
+        else
+            WaitForNextFrame();
         return;
     }
     DrawMouseCursor(Images.MousePointer, PointerHotSpot, PointerHotSpot, PointerSize, PointerSize,

@@ -277,6 +277,12 @@ void WaitForNextFrame() {
     SleepUntilNs(NextFrameTime(Pacer, MonotonicNs()));
 }
 
+void WaitForWindowEvent(int timeoutMs) {
+    if (Window == nullptr || !Paced) return;
+    // The event stays in the queue for the next frame to handle.
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
 bool DisplayNeedsRedraw() {
     const bool needed = RedrawNeeded;
     RedrawNeeded = false;
