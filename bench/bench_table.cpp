@@ -2,10 +2,6 @@
 
 #include <cstdio>
 
-void PrintHeader() {
-    PrintRow({"Measured", "Value", "Compared with", "Ratio", "Goal"});
-}
-
 void PrintRow(const BenchRow& row) {
     std::printf("%s|%s|%s|%s|%s\n", row.What.c_str(), row.Value.c_str(), row.Reference.c_str(),
                 row.Ratio.c_str(), row.Goal.c_str());

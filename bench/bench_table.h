@@ -12,7 +12,6 @@ struct BenchRow {
     std::string Goal;
 };
 
-void PrintHeader();
 void PrintRow(const BenchRow& row);
 
 // "214 us", "3.12 ms", "1.25 s": three significant digits in a fitting unit.

@@ -42,15 +42,17 @@ void DrawOneFrame() {
     UploadBackBuffer();
 }
 
+// In an 800 x 600 window, the texture takes the back buffer's pixels as they are, as a graphics
+// card's renderer takes them whatever the window.
 void FrameBenchmark(benchmark::State& state, void (*layTable)()) {
     std::string error;
-    if (!OpenHeadlessGame(error)) {
+    if (!OpenHeadlessGame(false, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     layTable();
     // The pointer over the player's hand.
-    SDL_WarpMouseInWindow(SDL_GetWindowFromID(DisplayWindowId()), 500, 650);
+    SDL_WarpMouseInWindow(SDL_GetWindowFromID(DisplayWindowId()), 400, 500);
     for (auto _ : state)
         DrawOneFrame();
     CloseHeadlessGame();
@@ -69,7 +71,7 @@ void BM_ScorePageFrame(benchmark::State& state) {
 // is drawn.
 void BM_BusyTableRunFrame(benchmark::State& state) {
     std::string error;
-    if (!OpenHeadlessGame(error)) {
+    if (!OpenHeadlessGame(true, error)) {
         state.SkipWithError(error.c_str());
         return;
     }

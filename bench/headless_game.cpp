@@ -53,13 +53,13 @@ void UseHeadlessDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-bool OpenHeadlessGame(std::string& error) {
+bool OpenHeadlessGame(bool fullScreen, std::string& error) {
     ShutdownMessage.clear();
     SetShutdownReporter([](const std::string& message) { ShutdownMessage = message; });
     StartFreshGame({});
     DX = DisplayState{};
     G.DeckFolder = "Royal";
-    G.FullScreen = true;
+    G.FullScreen = fullScreen;
     DX.ScreenWidth = 800;
     DX.ScreenHeight = 600;
     AppDir = HEARTS_APP_DIR;

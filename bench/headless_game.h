@@ -1,7 +1,8 @@
 #pragma once
 // The game started without a screen for the benchmarks, exactly as the program starts it after
 // the options dialog: SDL's dummy video and sound drivers, the archive built beside the program,
-// the first deck at 800 x 600, full screen on the dummy desktop (1024 x 768).
+// the first deck at 800 x 600, full screen on the dummy desktop (1024 x 768, so the picture is
+// stretched) or in an 800 x 600 window.
 
 #include <string>
 
@@ -10,7 +11,7 @@ void UseHeadlessDrivers();
 
 // Unpacks the archive and runs the game's start-up up to its main loop. False, with the message
 // the game would have shown, when anything failed.
-bool OpenHeadlessGame(std::string& error);
+bool OpenHeadlessGame(bool fullScreen, std::string& error);
 // Ends the game as Esc does, without ending the process.
 void CloseHeadlessGame();
 

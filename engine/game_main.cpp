@@ -18,10 +18,13 @@
 #include "presentation/scene.h"
 #include "resources/resource_tree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -34,6 +37,7 @@ constexpr int PointerHotSpot = 16;
 MessagePump ToolkitPump = nullptr;
 
 // The windowed caption is built into one buffer and handed to the window only when it changed.
+constexpr std::size_t LongestCaption = 96;
 struct CaptionCache {
     std::string Built;
     std::string Shown;
@@ -66,6 +70,37 @@ void TraceStartup(const char* milestone) {
     if (!Trace.Wanted) return;
     std::fprintf(stderr, "hearts: trace: %s at %.6f\n", milestone,
                  static_cast<double>(MonotonicNs()) * 1e-9);
+}
+
+constexpr std::size_t LongestPhaseName = [] {
+    std::size_t longest = 0;
+    for (const char* name : {PhaseDealing, PhaseSelectDiscard, PhaseDiscard, PhaseNormalPlay,
+                             PhaseWeGathering, PhaseWeGetting, PhaseTheyGathering, PhaseTheyGetting,
+                             PhasePaused, PhaseGatherHand, PhaseSpreadHand, PhaseEndOfMatch})
+        longest = std::max(longest, std::char_traits<char>::length(name));
+    return longest;
+}();
+
+// Texts that change while the game runs get room for their longest form at the start, so that
+// no frame allocates for them: the phase names, and the windowed caption, whose frame rate
+// appears only after the first thirty frames.
+void MakeRoomForChangingTexts() {
+    for (std::string* phase : {&G.GamePhase, &G.PhaseBeforePause, &G.PhaseBeforeReorder})
+        phase->reserve(LongestPhaseName);
+    Caption.Built.reserve(LongestCaption);
+    Caption.Shown.reserve(LongestCaption);
+}
+
+// While the game waits for the player with nothing moving (or shows the score page), only the
+// keys, the pointer or the window can change anything: an unchanged frame then waits for the
+// window system's news rather than waking 60 times a second for nothing. The clock's minute is
+// looked at every LongestIdleWaitMs at least.
+constexpr int LongestIdleWaitMs = 100;
+
+bool OnlyThePlayerMovesTheGame() {
+    if (G.GamePhase == PhaseEndOfMatch) return true;
+    const bool playersTurn = G.GamePhase == PhaseSelectDiscard || G.GamePhase == PhaseNormalPlay;
+    return playersTurn && G.WaitingForHuman && G.CurrentSeat == 0 && !AnyCardMoving();
 }
 
 void DrawBackground() {
@@ -126,6 +161,7 @@ void GameStartUp() {
     LoadSounds();
     LoadImages();
     ResetBlitClip();
+    MakeRoomForChangingTexts();
     NewDeal();
     G.Running = true;
     ShowSystemCursor(false);
@@ -163,7 +199,7 @@ void FormatWindowCaption(int mouseX, int mouseY, float fps, std::string& caption
     std::snprintf(rate, sizeof rate, "%.1f", static_cast<double>(fps));
     const char* shown = rate;
     if (rate[0] == '0' && rate[1] == '.') shown = rate + 1;
-    char text[96];
+    char text[LongestCaption];
     std::snprintf(text, sizeof text, "   %d   %d    Frames per Second =%s", mouseX, mouseY, shown);
     caption.assign(text);
 }
@@ -186,9 +222,9 @@ void RunFrame() {
     ReactToInput(input);
 
     if (DX.Paused) {
-        // Nothing is drawn or presented, so nothing paces the loop: a paused game waits for
-        // the next frame's time instead of spinning, and still sees the keys every frame.
-        WaitForNextFrame();
+        // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
+        // one instead of spinning.
+        WaitForWindowEvent(LongestIdleWaitMs);
         return;
     }
     WaitForDisplay();
@@ -209,7 +245,10 @@ void RunFrame() {
         TraceStartup("the player's turn");
     }
     if (!draw) {
-        WaitForNextFrame();
+        if (OnlyThePlayerMovesTheGame())
+            WaitForWindowEvent(LongestIdleWaitMs);
+        else
+            WaitForNextFrame();
         return;
     }
     DrawMouseCursor(Images.MousePointer, PointerHotSpot, PointerHotSpot, PointerSize, PointerSize,

@@ -28,6 +28,12 @@ FramePacer Pacer;
 bool Paced = true;
 // Chosen when the display opens (platform/software_gl.h).
 bool SoftwareRenderer = false;
+// The texture holds the back buffer's RGB565, except with the software renderer when the
+// picture is stretched: stretching a texture of another format than the window's makes SDL
+// convert it through temporary surfaces at every present, which allocates and takes three
+// times as long as the stretch itself. Then the texture is in the window's format.
+Uint32 TextureFormat = SDL_PIXELFORMAT_RGB565;
+bool RendersInSoftware = false;
 // The window may not show the last frame presented (see DisplayNeedsRedraw).
 bool RedrawNeeded = true;
 
@@ -40,6 +46,49 @@ void DropRenderer() {
     if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
     Texture = nullptr;
     Renderer = nullptr;
+    RendersInSoftware = false;
+}
+
+// RGB565 to 32-bit XRGB (the top byte opaque for ARGB), each channel's bits repeated into the
+// low bits so that white stays white. Plain locals and no aliasing, so that it is vectorised.
+void ExpandToXrgb(const DxSurface& from, uint8_t* to, int pitch) {
+    const int width = from.Width, height = from.Height;
+    for (int y = 0; y < height; ++y) {
+        const uint16_t* __restrict source = from.Row(y);
+        uint32_t* __restrict target =
+            reinterpret_cast<uint32_t*>(to + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = source[x];
+            const uint32_t v = (p & 0xF800u) << 8 | (p & 0x07E0u) << 5 | (p & 0x001Fu) << 3;
+            target[x] = 0xFF000000u | v | ((v >> 5) & 0x070007u) | ((v >> 6) & 0x000300u);
+        }
+    }
+}
+
+Uint32 WantedTextureFormat() {
+    if (!RendersInSoftware) return SDL_PIXELFORMAT_RGB565;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(Renderer, &w, &h);
+    const DxRect area = LetterboxRect(w, h, DX.ScreenWidth, DX.ScreenHeight);
+    const bool stretched =
+        area.right - area.left != DX.ScreenWidth || area.bottom - area.top != DX.ScreenHeight;
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(Window);
+    const bool xrgb =
+        windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888;
+    return stretched && xrgb ? windowFormat : Uint32{SDL_PIXELFORMAT_RGB565};
+}
+
+bool BuildTexture() {
+    if (Texture != nullptr) SDL_DestroyTexture(Texture);
+    TextureFormat = WantedTextureFormat();
+    Texture = SDL_CreateTexture(Renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                DX.ScreenWidth, DX.ScreenHeight);
+    if (Texture == nullptr) return false;
+    // How the copy is scaled is chosen at every present.
+    SDL_GetTextureScaleMode(Texture, &TextureScaleMode);
+    // A new texture holds nothing yet.
+    RedrawNeeded = true;
+    return true;
 }
 
 // The renderer and the streaming texture the back buffer is copied into at every present.
@@ -54,13 +103,11 @@ bool BuildRenderer() {
     }
     if (Renderer == nullptr) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
     if (Renderer == nullptr) return false;
-    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                DX.ScreenWidth, DX.ScreenHeight);
-    if (Texture == nullptr) return false;
-    SDL_GetTextureScaleMode(Texture, &TextureScaleMode);
+    SDL_RendererInfo info;
+    RendersInSoftware =
+        SDL_GetRendererInfo(Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!BuildTexture()) return false;
     RendererLost = false;
-    // A new texture holds nothing yet.
-    RedrawNeeded = true;
     return true;
 }
 
@@ -186,8 +233,23 @@ void UploadBackBuffer() {
                                 std::string("The display cannot be restored: ") + SDL_GetError()));
         return;
     }
-    SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
-                      BackBufferSurface->Width * 2);
+    // A window that was resized may now be stretched, or no longer.
+    if (TextureFormat != WantedTextureFormat() && !BuildTexture()) {
+        ShutdownDX(
+            ErrorBoxText("PresentFrame", ErrCallFailed,
+                         std::string("The display cannot be drawn into: ") + SDL_GetError()));
+        return;
+    }
+    if (TextureFormat == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
+                          BackBufferSurface->Width * 2);
+        return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) != 0) return;
+    ExpandToXrgb(*BackBufferSurface, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(Texture);
 }
 
 void ShowFrame() {
@@ -213,6 +275,12 @@ void ShowFrame() {
 void WaitForNextFrame() {
     if (Window == nullptr || !Paced) return;
     SleepUntilNs(NextFrameTime(Pacer, MonotonicNs()));
+}
+
+void WaitForWindowEvent(int timeoutMs) {
+    if (Window == nullptr || !Paced) return;
+    // The event stays in the queue for the next frame to handle.
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 bool DisplayNeedsRedraw() {

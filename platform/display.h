@@ -34,6 +34,10 @@ void ShowFrame();
 // For a frame that has nothing new to show: holds the loop to the next 1/60 s, as presenting
 // would, so that a game with nothing moving sleeps instead of spinning.
 void WaitForNextFrame();
+// For a game that nothing but the player can move: holds the loop until the window system has
+// news (a key, the pointer, the window) or `timeoutMs` have passed, whichever comes first. Not
+// held while frames are not paced.
+void WaitForWindowEvent(int timeoutMs);
 // True when the window must be drawn again even though the game's picture has not changed: the
 // first frame, a window that was uncovered, resized or shown again, a renderer built anew.
 // Asking forgets the request.

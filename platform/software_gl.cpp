@@ -1,6 +1,7 @@
 #include "platform/software_gl.h"
 
 // Xlib's names (Window, None, Status...) stay in this file.
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 

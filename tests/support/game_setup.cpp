@@ -1,6 +1,5 @@
 #include "support/game_setup.h"
 
-#include "presentation/image_assets.h"
 #include "presentation/table_layout.h"
 
 #include <stdexcept>
@@ -13,10 +12,9 @@ void StartFreshGame(const GameOptions& options) {
     G.SlowerCardSpeed = options.SlowerCardSpeed;
     G.ScreenModeName = options.ScreenModeName;
     SetUpTableLayout();
-    G.DeckFolder = !options.DeckFolder.empty()           ? options.DeckFolder
-                   : options.ScreenModeName == "800x600" ? "Royal"
-                                                         : "Alten";
-    SetCardHeightOfDeck(G.DeckFolder);
+    G.CardHeight = options.CardHeight > 0                ? options.CardHeight
+                   : options.ScreenModeName == "800x600" ? 151
+                                                         : 196;
     BuildCardImageNames();
 }
 

@@ -14,13 +14,13 @@ struct GameOptions {
     bool JackOfDiamonds = false;
     bool SlowerCardSpeed = false;
     std::string ScreenModeName = "800x600";
-    // Empty: "Royal" at 800x600 and the fourth deck otherwise.
-    std::string DeckFolder = "";
+    // The height of the deck's cards; 0 for the one the table's size suggests (151 or 196).
+    int CardHeight = 0;
 };
 
 // G from scratch with the options stored, the layout set up, the card height of the deck
-// ("Royal" at 800x600, the fourth deck otherwise) and the card tables built, as the options
-// dialog and the image loading leave it.
+// (the one given, or "Royal" at 800x600 and the fourth deck otherwise) and the card tables
+// built, as the options dialog and the image loading leave it.
 void StartFreshGame(const GameOptions& options = {});
 
 int Card(std::string_view name);
