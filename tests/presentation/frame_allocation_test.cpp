@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "allocation_count.h"
 #include "table_fixture.h"
 
 #include "presentation/scene.h"
@@ -34,9 +34,9 @@ TEST_F(FrameAllocationTest, DrawingAWholeMatchAllocatesNothingAfterTheFirstFrame
             // first deal did; what changes from deal to deal is the score page.
             if ((partnership || deals > 0) && !onScorePage) continue;
             DrawBackground();
-            AllocationCounter::Start();
+            AllocationCount::Start();
             DrawTable();
-            allocations += AllocationCounter::Stop();
+            allocations += AllocationCount::Stop();
         }
         EXPECT_TRUE(matchOver);
         EXPECT_GT(deals, 1);
