@@ -9,6 +9,7 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
+#include "platform/frame_recording.h"
 #include "platform/frame_timing.h"
 #include "platform/input.h"
 #include "platform/shutdown.h"
@@ -234,8 +235,11 @@ void RunFrame() {
     TakeSceneSignature(Now.Scene);
     Now.PointerX = DX.MouseX;
     Now.PointerY = DX.MouseY;
-    const bool draw = DisplayNeedsRedraw() || !(Now == Shown);
+    const bool lostPicture = DisplayNeedsRedraw();
+    const bool draw = lostPicture || !(Now == Shown);
     if (draw) {
+        // Drawn again only where it differs from the last frame drawn.
+        BeginRecordedFrame(BackBuffer(), lostPicture);
         DrawBackdrop();
         DrawTable();
     }
@@ -256,6 +260,7 @@ void RunFrame() {
     // The pointer is read again for drawing it; remember where it was drawn.
     Now.PointerX = DX.MouseX;
     Now.PointerY = DX.MouseY;
+    FinishRecordedFrame();
     Shown = Now;
     PresentFrame();
     if (Trace.Wanted && !Trace.FirstFrameSeen) {

@@ -1,6 +1,7 @@
 #include "platform/blit.h"
 
 #include "platform/display_state.h"
+#include "platform/frame_recording.h"
 #include "platform/surface_record.h"
 
 #include <algorithm>
@@ -24,6 +25,40 @@ void CopyUnkeyed(uint16_t* __restrict to, const uint16_t* __restrict from, int32
 
 } // namespace
 
+void CopyRectangle(DxSurface& target, int32_t x, int32_t y, DxSurface& source, const DxRect& r,
+                   bool useColorKey) {
+    const int32_t w = r.right - r.left;
+    const int32_t h = r.bottom - r.top;
+    target.PixelsChanged();
+    if (!useColorKey || !source.HasColorKey) {
+        for (int32_t row = 0; row < h; ++row)
+            std::memmove(target.Row(y + row) + x, source.Row(r.top + row) + r.left,
+                         static_cast<size_t>(w) * 2);
+        return;
+    }
+    const uint16_t key = source.ColorKey;
+    const std::vector<KeyedRow>& rows = KeyedRowsOf(source);
+    for (int32_t row = 0; row < h; ++row) {
+        // Only the row's drawn pixels inside the rectangle, as columns of the source.
+        const KeyedRow& k = rows[static_cast<size_t>(r.top + row)];
+        const int32_t first = std::max(k.First, r.left);
+        const int32_t last = std::min(k.Last, r.right);
+        if (first >= last) continue;
+        const uint16_t* from = source.Row(r.top + row) + first;
+        uint16_t* to = target.Row(y + row) + x + (first - r.left);
+        if (k.Solid) {
+            std::memmove(to, from, static_cast<size_t>(last - first) * 2);
+            continue;
+        }
+        if (&source == &target) {
+            for (int32_t col = 0; col < last - first; ++col)
+                if (from[col] != key) to[col] = from[col];
+        } else {
+            CopyUnkeyed(to, from, last - first, key);
+        }
+    }
+}
+
 bool BltFast(SurfaceHandle target, int32_t x, int32_t y, SurfaceHandle source, const DxRect& rect,
              bool useColorKey) {
     if (target == nullptr || source == nullptr) return false;
@@ -37,35 +72,8 @@ bool BltFast(SurfaceHandle target, int32_t x, int32_t y, SurfaceHandle source, c
     // 64-bit sums: a position near the 32-bit limits must be rejected, not wrap into the surface.
     if (x < 0 || y < 0 || int64_t{x} + w > target->Width || int64_t{y} + h > target->Height)
         return false;
-
-    target->PixelsChanged();
-    if (!useColorKey || !source->HasColorKey) {
-        for (int32_t row = 0; row < h; ++row)
-            std::memmove(target->Row(y + row) + x, source->Row(r.top + row) + r.left,
-                         static_cast<size_t>(w) * 2);
-        return true;
-    }
-    const uint16_t key = source->ColorKey;
-    const std::vector<KeyedRow>& rows = KeyedRowsOf(*source);
-    for (int32_t row = 0; row < h; ++row) {
-        // Only the row's drawn pixels inside the rectangle, as columns of the source.
-        const KeyedRow& k = rows[static_cast<size_t>(r.top + row)];
-        const int32_t first = std::max(k.First, r.left);
-        const int32_t last = std::min(k.Last, r.right);
-        if (first >= last) continue;
-        const uint16_t* from = source->Row(r.top + row) + first;
-        uint16_t* to = target->Row(y + row) + x + (first - r.left);
-        if (k.Solid) {
-            std::memmove(to, from, static_cast<size_t>(last - first) * 2);
-            continue;
-        }
-        if (source == target) {
-            for (int32_t col = 0; col < last - first; ++col)
-                if (from[col] != key) to[col] = from[col];
-        } else {
-            CopyUnkeyed(to, from, last - first, key);
-        }
-    }
+    if (!NoteBlit(*target, x, y, *source, r, useColorKey))
+        CopyRectangle(*target, x, y, *source, r, useColorKey);
     return true;
 }
 

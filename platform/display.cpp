@@ -2,6 +2,7 @@
 
 #include "platform/display_state.h"
 #include "platform/display_window.h"
+#include "platform/frame_recording.h"
 #include "platform/frame_timing.h"
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 const char* const WindowTitle = "Hearts";
@@ -36,6 +38,8 @@ Uint32 TextureFormat = SDL_PIXELFORMAT_RGB565;
 bool RendersInSoftware = false;
 // The window may not show the last frame presented (see DisplayNeedsRedraw).
 bool RedrawNeeded = true;
+// The texture holds the back buffer as it was last copied.
+bool TextureHoldsLastFrame = false;
 
 void FailDirectX(const std::string& what) {
     ShutdownDX(ErrorBoxText("DirectX", ErrCallFailed, what + ": " + SDL_GetError()));
@@ -50,19 +54,35 @@ void DropRenderer() {
 }
 
 // RGB565 to 32-bit XRGB (the top byte opaque for ARGB), each channel's bits repeated into the
-// low bits so that white stays white. Plain locals and no aliasing, so that it is vectorised.
-void ExpandToXrgb(const DxSurface& from, uint8_t* to, int pitch) {
-    const int width = from.Width, height = from.Height;
-    for (int y = 0; y < height; ++y) {
-        const uint16_t* __restrict source = from.Row(y);
-        uint32_t* __restrict target =
-            reinterpret_cast<uint32_t*>(to + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+// low bits so that white stays white; `area` of the surface into `to`, which is that area's
+// first pixel. Plain locals and no aliasing, so that it is vectorised.
+void ExpandToXrgb(const DxSurface& from, const DxRect& area, uint8_t* to, int pitch) {
+    const int width = area.right - area.left;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const uint16_t* __restrict source = from.Row(y) + area.left;
+        uint32_t* __restrict target = reinterpret_cast<uint32_t*>(
+            to + static_cast<size_t>(y - area.top) * static_cast<size_t>(pitch));
         for (int x = 0; x < width; ++x) {
             const uint32_t p = source[x];
             const uint32_t v = (p & 0xF800u) << 8 | (p & 0x07E0u) << 5 | (p & 0x001Fu) << 3;
             target[x] = 0xFF000000u | v | ((v >> 5) & 0x070007u) | ((v >> 6) & 0x000300u);
         }
     }
+}
+
+// Copies `area` of the back buffer into the texture.
+void UploadArea(const DxRect& area) {
+    const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    if (TextureFormat == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(Texture, &rect, BackBufferSurface->Row(area.top) + area.left,
+                          BackBufferSurface->Width * 2);
+        return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(Texture, &rect, &pixels, &pitch) != 0) return;
+    ExpandToXrgb(*BackBufferSurface, area, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(Texture);
 }
 
 Uint32 WantedTextureFormat() {
@@ -88,6 +108,7 @@ bool BuildTexture() {
     SDL_GetTextureScaleMode(Texture, &TextureScaleMode);
     // A new texture holds nothing yet.
     RedrawNeeded = true;
+    TextureHoldsLastFrame = false;
     return true;
 }
 
@@ -240,16 +261,15 @@ void UploadBackBuffer() {
                          std::string("The display cannot be drawn into: ") + SDL_GetError()));
         return;
     }
-    if (TextureFormat == SDL_PIXELFORMAT_RGB565) {
-        SDL_UpdateTexture(Texture, nullptr, BackBufferSurface->Pixels.data(),
-                          BackBufferSurface->Width * 2);
+    // A texture that holds the last frame copied takes only what was drawn again since.
+    const std::vector<DxRect>* areas = nullptr;
+    if (TakeRedrawnAreas(*BackBufferSurface, areas) && TextureHoldsLastFrame) {
+        for (const DxRect& area : *areas)
+            UploadArea(area);
         return;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) != 0) return;
-    ExpandToXrgb(*BackBufferSurface, static_cast<uint8_t*>(pixels), pitch);
-    SDL_UnlockTexture(Texture);
+    UploadArea({0, 0, BackBufferSurface->Width, BackBufferSurface->Height});
+    TextureHoldsLastFrame = true;
 }
 
 void ShowFrame() {
@@ -372,6 +392,7 @@ void SetDisplayCaption(const std::string& caption) {
 }
 
 void CloseDisplay() {
+    ForgetRecordedFrames();
     ReleaseSurface(BackBufferSurface);
     DropRenderer();
     if (Window != nullptr) SDL_DestroyWindow(Window);

@@ -15,6 +15,10 @@ struct KeyedRow {
     bool Solid = false;
 };
 
+// A number no surface's pixels have had before: every surface starts with one and takes a new
+// one whenever its pixels are written.
+uint64_t NewSurfaceVersion();
+
 struct DxSurface {
     int Width = 0;
     int Height = 0;
@@ -30,8 +34,14 @@ struct DxSurface {
     // Made with the rows: the rectangles every pixel of which a keyed blit draws.
     DxRect OpaqueWide{};
     DxRect OpaqueTall{};
+    // Tells this surface's pixels apart from any it had before (see NewSurfaceVersion): what was
+    // drawn from it, or into it, is known to be out of date when the version moved.
+    uint64_t Version = NewSurfaceVersion();
 
-    void PixelsChanged() { KeyedRows.clear(); }
+    void PixelsChanged() {
+        KeyedRows.clear();
+        Version = NewSurfaceVersion();
+    }
 
     uint16_t* Row(int y) { return Pixels.data() + static_cast<std::size_t>(y) * Width; }
     const uint16_t* Row(int y) const { return Pixels.data() + static_cast<std::size_t>(y) * Width; }
@@ -40,3 +50,9 @@ struct DxSurface {
 // The surface's KeyedRows for its present key, made first when they are missing or were made
 // for another key (also OpaqueWide and OpaqueTall).
 const std::vector<KeyedRow>& KeyedRowsOf(DxSurface& surface);
+
+// The drawing steps behind BltFast and FillSurfaceRect, for rectangles already checked to lie
+// inside both surfaces.
+void CopyRectangle(DxSurface& target, int32_t x, int32_t y, DxSurface& source, const DxRect& r,
+                   bool useColorKey);
+void FillRectangle(DxSurface& target, const DxRect& r, uint16_t color);

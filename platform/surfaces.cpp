@@ -1,5 +1,6 @@
 #include "platform/surfaces.h"
 
+#include "platform/frame_recording.h"
 #include "platform/shutdown.h"
 #include "platform/surface_record.h"
 
@@ -13,6 +14,8 @@
 #include <new>
 
 namespace {
+uint64_t LastSurfaceVersion = 0;
+
 // Every picture decoded so far, by path.
 std::map<std::string, DxSurface> KeptPictures;
 
@@ -93,6 +96,10 @@ const std::vector<KeyedRow>& KeyedRowsOf(DxSurface& s) {
     }
     FindOpaqueCross(s);
     return s.KeyedRows;
+}
+
+uint64_t NewSurfaceVersion() {
+    return ++LastSurfaceVersion;
 }
 
 SurfaceHandle CreateSurface(int width, int height) {
@@ -178,8 +185,8 @@ uint16_t ReadPixel(SurfaceHandle surface, int x, int y) {
 
 void WritePixel(SurfaceHandle surface, int x, int y, uint16_t color) {
     if (surface == nullptr || x < 0 || y < 0 || x >= surface->Width || y >= surface->Height) return;
-    surface->PixelsChanged();
-    surface->Row(y)[x] = color;
+    const DxRect pixel{x, y, x + 1, y + 1};
+    if (!NoteFill(*surface, pixel, color)) FillRectangle(*surface, pixel, color);
 }
 
 bool FillSurfaceRect(SurfaceHandle surface, const DxRect& rect, uint16_t color) {
@@ -190,12 +197,16 @@ bool FillSurfaceRect(SurfaceHandle surface, const DxRect& rect, uint16_t color) 
     if (r.right <= r.left || r.bottom <= r.top) return false;
     if (r.left < 0 || r.top < 0 || r.right > surface->Width || r.bottom > surface->Height)
         return false;
-    surface->PixelsChanged();
+    if (!NoteFill(*surface, r, color)) FillRectangle(*surface, r, color);
+    return true;
+}
+
+void FillRectangle(DxSurface& target, const DxRect& r, uint16_t color) {
+    target.PixelsChanged();
     for (int y = r.top; y < r.bottom; ++y) {
-        uint16_t* row = surface->Row(y);
+        uint16_t* row = target.Row(y);
         std::fill(row + r.left, row + r.right, color);
     }
-    return true;
 }
 
 bool SaveSurfaceBmp(SurfaceHandle surface, const std::string& path) {
