@@ -116,17 +116,28 @@ int main(int argc, char** argv) {
 
     const char* const Copy = "memcpy of the 800x600x2 back buffer";
     const Compared frames[] = {
-        {"Frame at a busy table (logic, drawing, pointer, texture upload)", "BM_BusyTableFrame",
+        {"Frame at a busy table, a card flying, the pointer moving (logic, drawing, pointer, "
+         "texture upload)",
+         "BM_BusyTableFrame", "BM_CopyBackBufferBytes", Copy, "within 4x"},
+        {"Score page frame, the pointer moving (the same steps)", "BM_ScorePageFrame",
          "BM_CopyBackBufferBytes", Copy, "within 4x"},
-        {"Score page frame (the same steps)", "BM_ScorePageFrame", "BM_CopyBackBufferBytes", Copy,
-         "within 4x"},
+        {"  the busy table drawn whole (first frame, window uncovered)", "BM_BusyTableWholeFrame",
+         "BM_CopyBackBufferBytes", Copy, ""},
+        {"  the score page drawn whole (the frame it appears)", "BM_ScorePageWholeFrame",
+         "BM_CopyBackBufferBytes", Copy, ""},
         {"RunFrame at a busy table, shown by the software renderer at 1024x768",
          "BM_BusyTableRunFrame", "BM_CopyBackBufferBytes", Copy, ""},
         {"Start-up: unpack, pictures, sounds, delete the tree", "BM_StartUp", "BM_ReadArchive",
          "reading res044.pak once", ""},
     };
-    for (const Compared& c : frames)
+    for (const Compared& c : frames) {
         PrintCompared(reporter, c);
+        const double share = reporter.Counter(c.Benchmark, "redrawn_share");
+        if (share < 0) continue;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f%% of the screen drawn and copied", 100 * share);
+        PrintRow({"", "", text, "", ""});
+    }
     PrintPart(reporter, "  of which unpacking the archive", "unpack_s");
     PrintPart(reporter, "  of which loading the pictures", "pictures_s");
     PrintPart(reporter, "  of which loading the sounds", "sounds_s");
