@@ -1,5 +1,6 @@
 #include "real_table.h"
 
+#include "engine/game_main.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
@@ -47,6 +48,31 @@ void RealTable::TearDownTestSuite() {
 void RealTable::SetUp() {
     ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
     ASSERT_NE(BackBuffer(), nullptr);
+}
+
+void GameFrames::SetUp() {
+    SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+    G = GameState{};
+    DX = DisplayState{};
+    G.FullScreen = false;
+    G.DeckFolder = "Royal";
+    G.ScreenModeName = "800x600";
+    G.StandardGame = true;
+    SetUpTableLayout();
+    DX.ScreenWidth = 800;
+    DX.ScreenHeight = 600;
+    AppDir = HEARTS_APP_DIR;
+    std::string error;
+    ASSERT_TRUE(UnpackResources(ConvertJpegToBmp, error)) << error;
+    GameStartUp();
+    ASSERT_TRUE(Messages.empty()) << Messages.front();
+    SetFramePacing(false);
+}
+
+void GameFrames::TearDown() {
+    SetFramePacing(true);
+    if (Messages.empty()) ExitGame();
+    SetShutdownReporter({});
 }
 
 std::vector<uint16_t> Screen() {

@@ -20,6 +20,16 @@ class RealTable : public ::testing::Test {
     static std::vector<std::string> ShutdownMessages;
 };
 
+// The game's own frame driver from its start-up on, on a headless 800 x 600 window, frames not
+// held to 60 a second.
+class GameFrames : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::vector<std::string> Messages;
+};
+
 // The back buffer's pixels, row after row.
 std::vector<uint16_t> Screen();
 // The first pixel where two screens differ, as "x,y", or "" when they are the same.

@@ -8,16 +8,11 @@
 #include "engine/phase_machine.h"
 #include "platform/blit.h"
 #include "platform/display.h"
-#include "platform/display_state.h"
 #include "platform/display_window.h"
 #include "platform/input.h"
-#include "platform/shutdown.h"
 #include "platform/surfaces.h"
 #include "presentation/image_assets.h"
 #include "presentation/scene.h"
-#include "presentation/table_layout.h"
-#include "resources/app_paths.h"
-#include "resources/resource_tree.h"
 
 #include <SDL.h>
 
@@ -83,32 +78,8 @@ TEST_F(SkippedFrames, AFrameLeftUndrawnWouldHaveLookedLikeTheLastOneShown) {
 }
 
 // The game's own frame driver on the headless display, from the start-up on.
-class FrameDriver : public ::testing::Test {
+class FrameDriver : public GameFrames {
   protected:
-    void SetUp() override {
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
-        G = GameState{};
-        DX = DisplayState{};
-        G.FullScreen = false;
-        G.DeckFolder = "Royal";
-        G.ScreenModeName = "800x600";
-        G.StandardGame = true;
-        SetUpTableLayout();
-        DX.ScreenWidth = 800;
-        DX.ScreenHeight = 600;
-        AppDir = HEARTS_APP_DIR;
-        std::string error;
-        ASSERT_TRUE(UnpackResources(ConvertJpegToBmp, error)) << error;
-        GameStartUp();
-        ASSERT_TRUE(Messages.empty()) << Messages.front();
-        SetFramePacing(false);
-    }
-    void TearDown() override {
-        SetFramePacing(true);
-        if (Messages.empty()) ExitGame();
-        SetShutdownReporter({});
-    }
-
     // Runs frames to the player's first turn, with nothing moving.
     void PlayToThePlayersTurn() {
         for (int frame = 0; frame < 5000 && !(G.WaitingForHuman && !AnyCardMoving()); ++frame)
@@ -127,8 +98,6 @@ class FrameDriver : public ::testing::Test {
     static void MovePointer(int x, int y) {
         SDL_WarpMouseInWindow(SDL_GetWindowFromID(DisplayWindowId()), x, y);
     }
-
-    std::vector<std::string> Messages;
 };
 
 TEST_F(FrameDriver, WaitingForThePlayerDrawsOnlyWhenSomethingChanges) {
