@@ -3,12 +3,8 @@
 #include "engine/dealing.h"
 #include "engine/game_main.h"
 #include "engine/game_state.h"
-#include "platform/display_state.h"
 #include "platform/shutdown.h"
-#include "platform/surfaces.h"
-#include "resources/app_paths.h"
-#include "resources/resource_tree.h"
-#include "support/game_setup.h"
+#include "support/headless_start.h"
 
 #include <cstdlib>
 
@@ -56,15 +52,7 @@ void UseHeadlessDrivers() {
 bool OpenHeadlessGame(bool fullScreen, std::string& error) {
     ShutdownMessage.clear();
     SetShutdownReporter([](const std::string& message) { ShutdownMessage = message; });
-    StartFreshGame({});
-    DX = DisplayState{};
-    G.DeckFolder = "Royal";
-    G.FullScreen = fullScreen;
-    DX.ScreenWidth = 800;
-    DX.ScreenHeight = 600;
-    AppDir = HEARTS_APP_DIR;
-    if (!UnpackResources(ConvertJpegToBmp, error)) return false;
-    GameStartUp();
+    if (!StartHeadlessGame({}, fullScreen, HEARTS_APP_DIR, error)) return false;
     error = ShutdownMessage;
     return error.empty();
 }

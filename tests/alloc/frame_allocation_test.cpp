@@ -3,22 +3,19 @@
 
 #include "allocation_count.h"
 
+#include "support/headless_start.h"
+
 #include "engine/frame_logic.h"
 #include "engine/game_main.h"
 #include "engine/game_state.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
-#include "platform/display_state.h"
 #include "platform/display_window.h"
 #include "platform/input.h"
 #include "platform/shutdown.h"
-#include "platform/surfaces.h"
 #include "platform/tick_count.h"
 #include "presentation/image_assets.h"
 #include "presentation/scene.h"
-#include "presentation/table_layout.h"
-#include "resources/app_paths.h"
-#include "resources/resource_tree.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -38,21 +35,10 @@ class GameAllocations : public ::testing::TestWithParam<StartOptions> {
         AllocationCount::HookSdl();
         SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
         const StartOptions& o = GetParam();
-        G = GameState{};
-        DX = DisplayState{};
-        G.FullScreen = o.FullScreen;
-        G.StandardGame = !o.Partnership;
-        G.KoupesGame = o.Koupes;
-        G.JackOfDiamonds = o.Koupes;
-        G.DeckFolder = "Royal";
-        G.ScreenModeName = "800x600";
-        SetUpTableLayout();
-        DX.ScreenWidth = 800;
-        DX.ScreenHeight = 600;
-        AppDir = HEARTS_APP_DIR;
+        const GameOptions options{
+            .Partnership = o.Partnership, .Koupes = o.Koupes, .JackOfDiamonds = o.Koupes};
         std::string error;
-        ASSERT_TRUE(UnpackResources(ConvertJpegToBmp, error)) << error;
-        GameStartUp();
+        ASSERT_TRUE(StartHeadlessGame(options, o.FullScreen, HEARTS_APP_DIR, error)) << error;
         ASSERT_TRUE(Messages.empty()) << Messages.front();
         SetFramePacing(false);
         Now = 100000;

@@ -1,6 +1,8 @@
 // Keyed blits copy whole runs of a row where the picture has no key pixel; the result must be
 // the pixel-by-pixel copy that skips the key, whatever the picture and the rectangle.
 
+#include "real_table.h"
+
 #include "platform/blit.h"
 #include "platform/display_state.h"
 #include "platform/surfaces.h"
@@ -31,14 +33,6 @@ bool PlainBlit(SurfaceHandle target, int x, int y, SurfaceHandle source, DxRect 
                 expected[static_cast<size_t>(y + row - r.top) * tw + x + col - r.left] = p;
         }
     return true;
-}
-
-std::vector<uint16_t> PixelsOf(SurfaceHandle s) {
-    std::vector<uint16_t> p;
-    for (int y = 0; y < SurfaceHeight(s); ++y)
-        for (int x = 0; x < SurfaceWidth(s); ++x)
-            p.push_back(ReadPixel(s, x, y));
-    return p;
 }
 
 // A picture whose rows are of every kind a keyed blit meets: key all along, key at the ends

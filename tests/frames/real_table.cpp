@@ -1,5 +1,7 @@
 #include "real_table.h"
 
+#include "support/headless_start.h"
+
 #include "engine/game_main.h"
 #include "platform/blit.h"
 #include "platform/display.h"
@@ -8,7 +10,6 @@
 #include "platform/surface_record.h"
 #include "platform/surfaces.h"
 #include "presentation/image_assets.h"
-#include "presentation/table_layout.h"
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
 
@@ -52,19 +53,8 @@ void RealTable::SetUp() {
 
 void GameFrames::SetUp() {
     SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
-    G = GameState{};
-    DX = DisplayState{};
-    G.FullScreen = false;
-    G.DeckFolder = "Royal";
-    G.ScreenModeName = "800x600";
-    G.StandardGame = true;
-    SetUpTableLayout();
-    DX.ScreenWidth = 800;
-    DX.ScreenHeight = 600;
-    AppDir = HEARTS_APP_DIR;
     std::string error;
-    ASSERT_TRUE(UnpackResources(ConvertJpegToBmp, error)) << error;
-    GameStartUp();
+    ASSERT_TRUE(StartHeadlessGame({}, false, HEARTS_APP_DIR, error)) << error;
     ASSERT_TRUE(Messages.empty()) << Messages.front();
     SetFramePacing(false);
 }
@@ -73,6 +63,14 @@ void GameFrames::TearDown() {
     SetFramePacing(true);
     if (Messages.empty()) ExitGame();
     SetShutdownReporter({});
+}
+
+std::vector<uint16_t> PixelsOf(SurfaceHandle s) {
+    std::vector<uint16_t> pixels;
+    for (int y = 0; y < SurfaceHeight(s); ++y)
+        for (int x = 0; x < SurfaceWidth(s); ++x)
+            pixels.push_back(ReadPixel(s, x, y));
+    return pixels;
 }
 
 std::vector<uint16_t> Screen() {

@@ -23,14 +23,6 @@
 
 namespace {
 
-std::vector<uint16_t> PixelsOf(SurfaceHandle s) {
-    std::vector<uint16_t> pixels;
-    for (int y = 0; y < SurfaceHeight(s); ++y)
-        for (int x = 0; x < SurfaceWidth(s); ++x)
-            pixels.push_back(ReadPixel(s, x, y));
-    return pixels;
-}
-
 SurfaceHandle NoisePicture(std::mt19937& random, int w, int h, uint16_t key) {
     SurfaceHandle s = CreateSurface(w, h);
     for (int y = 0; y < h; ++y)

@@ -1,0 +1,13 @@
+#pragma once
+// The game started as the program starts it after the options dialog, on whatever display SDL
+// is pointed at (the tests' and benchmarks' dummy driver): the options stored, the first deck
+// on the 800 x 600 table, the archive in `appDir` unpacked, GameStartUp run.
+
+#include "support/game_setup.h"
+
+#include <string>
+
+// False, with the reason, when the archive could not be unpacked. What GameStartUp reports
+// goes to the shutdown reporter the caller set.
+bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::string& appDir,
+                       std::string& error);
