@@ -101,7 +101,9 @@ std::unique_ptr<GameProcess> ProgramTest::Launch(const std::vector<std::string>&
                                                  const std::vector<std::string>& arguments) {
     std::vector<std::string> argv = {GameDir + "/hearts"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    auto game = std::make_unique<GameProcess>(argv, environment);
+    // Each start of the test writes its output to a file of its own.
+    const std::string log = WorkDir + "/output-" + std::to_string(++Launches) + ".log";
+    auto game = std::make_unique<GameProcess>(argv, environment, log);
     EXPECT_TRUE(game->Started());
     return game;
 }
@@ -125,15 +127,16 @@ void ProgramTest::CloseTheErrorBox(GameProcess& game, const std::string& message
         << game.Output();
     // The box is the only window left: the dialog and the table have gone before it shows.
     TopWindow box;
-    ASSERT_TRUE(WaitUntil(EndSeconds,
-                          [&] {
-                              for (const TopWindow& w : X->ShownWindows())
-                                  if (w.Title == "Hearts" && w.Width > 1) {
-                                      box = w;
-                                      return true;
-                                  }
-                              return false;
-                          }))
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const TopWindow& w : X->ShownWindows())
+                if (w.Title == "Hearts" && w.Width > 1) {
+                    box = w;
+                    return true;
+                }
+            return false;
+        },
+        EndSeconds, 5))
         << "no error box; the program says:\n"
         << game.Output();
     // Without a window manager nobody gives the box the keyboard: the player clicks into it.

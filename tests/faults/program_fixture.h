@@ -3,7 +3,7 @@
 // a folder of the test's making (the program, with the game's archive, another archive or
 // none), with a private $TMPDIR so that a resource tree left behind is seen.
 
-#include "game_process.h"
+#include "program_run.h"
 #include "x_session.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +48,7 @@ class ProgramTest : public ::testing::Test {
     std::vector<std::string> TempEntries() const;
 
     std::string WorkDir; // everything of this test, removed at the end
+    int Launches = 0;
     std::string GameDir; // the program's folder
     std::string TempDir; // the program's $TMPDIR
     std::unique_ptr<XSession> X;

@@ -46,7 +46,7 @@ TEST_P(SignalFaultsAt, TheProgramStopsAndLeavesNothingBehind) {
         ASSERT_TRUE(X->TapKey("Return"));
     }
     if (c.When == Moment::WhileTheTreeIsUp) {
-        ASSERT_TRUE(WaitUntil(90, [&] { return !TempEntries().empty() || !game->Running(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !TempEntries().empty() || !game->Running(); }, 90, 5));
         ASSERT_EQ(game->Output().find("first frame presented"), std::string::npos)
             << "the start-up was over before the signal";
     }

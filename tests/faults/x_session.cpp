@@ -1,6 +1,6 @@
 #include "x_session.h"
 
-#include "game_process.h"
+#include "program_run.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -124,11 +124,13 @@ std::vector<TopWindow> XSession::ShownWindows() {
 }
 
 bool XSession::WaitForWindow(const std::string& title, double seconds) {
-    return WaitUntil(seconds, [&] {
-        for (const TopWindow& w : ShownWindows())
-            if (w.Title == title) return true;
-        return false;
-    });
+    return WaitUntil(
+        [&] {
+            for (const TopWindow& w : ShownWindows())
+                if (w.Title == title) return true;
+            return false;
+        },
+        seconds, 5);
 }
 
 uint32_t XSession::Pixel(int x, int y) {
@@ -144,7 +146,7 @@ uint32_t XSession::Pixel(int x, int y) {
 bool XSession::XdoTool(const std::vector<std::string>& arguments) {
     std::vector<std::string> argv = {"xdotool"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return RunToEnd(argv, {"DISPLAY=" + name_}) == 0;
+    return RunTool(argv, {"DISPLAY=" + name_}) == 0;
 }
 
 bool XSession::TapKey(const std::string& key) {

@@ -30,15 +30,6 @@ namespace fs = std::filesystem;
 constexpr uid_t Nobody = 65534;
 const char* const Programs[] = {"hearts", "hearts-pak"};
 
-bool WaitUntil(const std::function<bool()>& done, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-}
-
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> files;
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
@@ -307,7 +298,7 @@ struct TableOnScreen {
 };
 
 TEST_F(InstalledOnTheDesktop, TheGameStartsFromItsReadOnlyFolderAndShowsTheTable) {
-    GameProcess game(Launcher("hearts"), Environment(), work_ + "/hearts");
+    GameProcess game({Launcher("hearts")}, Environment(), work_ + "/hearts.log");
     ASSERT_TRUE(game.Started());
     auto dialog = [&] {
         return Window("Hearts", [](const TopWindow& w) { return w.Width < 700; });
@@ -315,7 +306,7 @@ TEST_F(InstalledOnTheDesktop, TheGameStartsFromItsReadOnlyFolderAndShowsTheTable
     auto table = [&] {
         return Window("Hearts", [](const TopWindow& w) { return w.Width >= 1000; });
     };
-    ASSERT_TRUE(WaitUntil([&] { return dialog().has_value(); }, 90)) << game.ErrorOutput();
+    ASSERT_TRUE(WaitUntil([&] { return dialog().has_value(); }, 90)) << game.Output();
     // Enter starts the game with the first deck; the dialog may take a moment to take keys.
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -326,7 +317,7 @@ TEST_F(InstalledOnTheDesktop, TheGameStartsFromItsReadOnlyFolderAndShowsTheTable
             return WaitUntil([&] { return table().has_value(); }, 5);
         },
         90))
-        << game.ErrorOutput();
+        << game.Output();
     const TopWindow window = *table();
     Focus(window);
 
@@ -338,7 +329,7 @@ TEST_F(InstalledOnTheDesktop, TheGameStartsFromItsReadOnlyFolderAndShowsTheTable
         // The right part of the last card, which no other card covers.
         return IsWhite(on.At(shot, 155 + 33 * 12 + 95, 495));
     };
-    ASSERT_TRUE(WaitUntil([&] { return dealt(screen_.Grab()); }, 120)) << game.ErrorOutput();
+    ASSERT_TRUE(WaitUntil([&] { return dealt(screen_.Grab()); }, 120)) << game.Output();
     Screenshot("install_table");
     const Snapshot shot = screen_.Grab();
     int black = 0, baize = 0;
@@ -357,15 +348,15 @@ TEST_F(InstalledOnTheDesktop, TheGameStartsFromItsReadOnlyFolderAndShowsTheTable
     const bool ended = game.WaitForExit(60);
     RunTool({"xdotool", "keyup", "Escape"});
     ASSERT_TRUE(ended) << "Esc did not end the game";
-    EXPECT_EQ(game.ExitCode(), 0) << game.ErrorOutput();
+    EXPECT_EQ(game.ExitCode(), 0) << game.Output();
     EXPECT_TRUE(TmpEntries().empty()) << "nothing left in the player's temporary folder";
 }
 
 TEST_F(InstalledOnTheDesktop, TheExtractorOpensTheArchiveBesideItself) {
-    GameProcess browser(Launcher("hearts-pak"), Environment(), work_ + "/hearts-pak");
+    GameProcess browser({Launcher("hearts-pak")}, Environment(), work_ + "/hearts-pak.log");
     ASSERT_TRUE(browser.Started());
     const std::string title = "QuakeII Pak-file-extractor";
-    ASSERT_TRUE(WaitUntil([&] { return Window(title).has_value(); }, 90)) << browser.ErrorOutput();
+    ASSERT_TRUE(WaitUntil([&] { return Window(title).has_value(); }, 90)) << browser.Output();
     const TopWindow window = *Window(title);
 
     // "Open .pak-file" opens in the program's own folder, so the archive's bare name is found
@@ -376,7 +367,7 @@ TEST_F(InstalledOnTheDesktop, TheExtractorOpensTheArchiveBesideItself) {
             return WaitUntil([&] { return Window("Open .pak-file").has_value(); }, 5);
         },
         60))
-        << browser.ErrorOutput();
+        << browser.Output();
     Focus(*Window("Open .pak-file"));
     RunTool({"xdotool", "type", "--delay", "30", "res044.pak"});
     RunTool({"xdotool", "key", "Return"});
@@ -393,7 +384,7 @@ TEST_F(InstalledOnTheDesktop, TheExtractorOpensTheArchiveBesideItself) {
 
     Click(window, 383, 364); // Exit
     ASSERT_TRUE(browser.WaitForExit(60)) << "Exit did not end the browser";
-    EXPECT_EQ(browser.ExitCode(), 0) << browser.ErrorOutput();
+    EXPECT_EQ(browser.ExitCode(), 0) << browser.Output();
 }
 
 } // namespace

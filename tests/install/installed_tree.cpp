@@ -1,17 +1,12 @@
 #include "installed_tree.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "program_run.h"
 
-#include <array>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -26,37 +21,6 @@ TreeState StateOfTree(const std::string& root) {
         state[e.path().string()] = what.str();
     }
     return state;
-}
-
-int RunToolCapturing(const std::vector<std::string>& argv, std::string& output) {
-    output.clear();
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
-    std::vector<std::string> args = argv;
-    std::vector<char*> pointers;
-    for (std::string& a : args)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (failed == 0) {
-        std::array<char, 4096> buffer;
-        ssize_t n = 0;
-        while ((n = read(pipeEnds[0], buffer.data(), buffer.size())) > 0)
-            output.append(buffer.data(), static_cast<size_t>(n));
-    }
-    close(pipeEnds[0]);
-    if (failed != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool InstallInto(const std::string& prefix, std::string& log) {

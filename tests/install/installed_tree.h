@@ -10,10 +10,6 @@
 using TreeState = std::map<std::string, std::string>;
 TreeState StateOfTree(const std::string& root);
 
-// Runs a tool and answers its exit code (-1 when it could not run), its output and its error
-// output together in `output`.
-int RunToolCapturing(const std::vector<std::string>& argv, std::string& output);
-
 // Installs the build into `prefix`; false (and why, in `log`) when cmake reports a failure.
 bool InstallInto(const std::string& prefix, std::string& log);
 

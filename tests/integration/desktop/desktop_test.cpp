@@ -59,15 +59,6 @@ bool IsInk(Rgb c) {
     return c.r + c.g + c.b < 330 && c.b >= c.r;
 }
 
-bool WaitUntil(const std::function<bool()>& done, double seconds, int pollMs = 50) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
-    }
-}
-
 std::string MakeFolder(const std::string& path) {
     fs::create_directories(path);
     chmod(path.c_str(), 0700);
@@ -281,12 +272,12 @@ class Desktop : public ::testing::Test {
 };
 
 TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
-    GameProcess game(HEARTS_PROGRAM, GameEnvironment(), work_ + "/game");
+    GameProcess game({HEARTS_PROGRAM}, GameEnvironment(), work_ + "/game.log");
     ASSERT_TRUE(game.Started());
 
     // The options dialog comes first; Enter starts the game.
     ASSERT_TRUE(WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
-        << game.ErrorOutput();
+        << game.Output();
     Screenshot("01_options_dialog");
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -297,7 +288,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
             return WaitUntil([&] { return Table().has_value(); }, 5);
         },
         90))
-        << game.ErrorOutput();
+        << game.Output();
     table_ = *Table();
     Focus(table_);
     EXPECT_FALSE(Dialog()) << "the dialog is gone once the game runs";
@@ -309,7 +300,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
             return HandFaceUp(shot) && ComputerHandsDealt(shot);
         },
         120))
-        << game.ErrorOutput();
+        << game.Output();
     Screenshot("02_dealt");
     EXPECT_TRUE(TmpEntries().empty()) << "the unpacked tree is gone while the game runs";
 
@@ -378,11 +369,10 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     ASSERT_TRUE(HoldKeyUntil(
         "Escape", [&] { return !game.Running(); }, 60))
         << "Esc did not end the game";
-    EXPECT_EQ(game.ExitCode(), 0) << game.ErrorOutput();
+    EXPECT_EQ(game.ExitCode(), 0) << game.Output();
     EXPECT_TRUE(TmpEntries().empty());
-    EXPECT_EQ(game.ErrorOutput().find("ERROR: AddressSanitizer"), std::string::npos)
-        << game.ErrorOutput();
-    EXPECT_EQ(game.ErrorOutput().find("runtime error"), std::string::npos) << game.ErrorOutput();
+    EXPECT_EQ(game.Output().find("ERROR: AddressSanitizer"), std::string::npos) << game.Output();
+    EXPECT_EQ(game.Output().find("runtime error"), std::string::npos) << game.Output();
 }
 
 TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
@@ -393,10 +383,10 @@ TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
     fs::copy_file(HEARTS_PROGRAM, program);
     std::ofstream(folder + "/res044.pak") << "This is not a PAK archive.";
 
-    GameProcess game(program, GameEnvironment(), work_ + "/broken");
+    GameProcess game({program}, GameEnvironment(), work_ + "/broken.log");
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
-        << game.ErrorOutput();
+        << game.Output();
     const unsigned long dialogId = Dialog()->Id;
     auto messageBox = [&] {
         return FindWindow([&](const TopWindow& w) { return w.Id != dialogId && w.Width < 1000; });
@@ -410,7 +400,7 @@ TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
             return WaitUntil([&] { return messageBox().has_value(); }, 5);
         },
         90))
-        << game.ErrorOutput();
+        << game.Output();
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the box's text, for the picture
     Screenshot("08_broken_archive");
     EXPECT_FALSE(Table()) << "no game window for a broken archive";
@@ -419,7 +409,7 @@ TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
     Key("Return");
     ASSERT_TRUE(game.WaitForExit(60)) << "the message box did not end the program";
     EXPECT_NE(game.ExitCode(), 0);
-    EXPECT_NE(game.ErrorOutput().find("res044.pak"), std::string::npos) << game.ErrorOutput();
+    EXPECT_NE(game.Output().find("res044.pak"), std::string::npos) << game.Output();
     EXPECT_TRUE(TmpEntries().empty());
 }
 
@@ -428,11 +418,11 @@ TEST_F(Desktop, WithoutADesktopTheGameSaysSoAndEnds) {
     for (const std::string& entry : GameEnvironment())
         if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
             env.push_back(entry);
-    GameProcess game(HEARTS_PROGRAM, env, work_ + "/headless");
+    GameProcess game({HEARTS_PROGRAM}, env, work_ + "/headless.log");
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitForExit(60));
     EXPECT_EQ(game.ExitCode(), 1);
-    EXPECT_NE(game.ErrorOutput().find("DISPLAY"), std::string::npos) << game.ErrorOutput();
+    EXPECT_NE(game.Output().find("DISPLAY"), std::string::npos) << game.Output();
     EXPECT_TRUE(TmpEntries().empty());
 }
 
