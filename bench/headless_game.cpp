@@ -58,8 +58,7 @@ bool OpenHeadlessGame(bool fullScreen, std::string& error) {
 }
 
 void CloseHeadlessGame() {
-    ExitGame();
-    SetShutdownReporter({});
+    EndHeadlessGame(!ShutdownMessage.empty());
 }
 
 void LayBusyTable() {

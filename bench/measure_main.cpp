@@ -4,7 +4,7 @@
 // measured table.
 
 #include "bench_table.h"
-#include "game_process.h"
+#include "program_run.h"
 #include "x_session.h"
 
 #include <algorithm>
@@ -101,14 +101,14 @@ class Measurement {
         const int cx = x.Width() / 2, cy = x.Height() / 2;
 
         const Clock::time_point start = Clock::now();
-        GameProcess game({HEARTS_PROGRAM}, env);
+        GameProcess game({HEARTS_PROGRAM}, env, work_ + "/game.log");
         if (!game.Started()) {
             run.Problem = "the program did not start";
             return run;
         }
         // The root is black; the dialog is drawn over the middle of the screen.
         uint32_t dialog = 0;
-        if (!WaitUntil(30, [&] { return (dialog = x.Pixel(cx, cy)) != 0 || !game.Running(); }) ||
+        if (!WaitUntil([&] { return (dialog = x.Pixel(cx, cy)) != 0 || !game.Running(); }, 30, 5) ||
             !game.Running()) {
             run.Problem = "no dialog: " + game.Output();
             return run;
@@ -118,11 +118,12 @@ class Measurement {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const Clock::time_point pressed = Clock::now();
         x.XdoTool({"keydown", "Return"});
-        if (!WaitUntil(30,
-                       [&] {
-                           const uint32_t p = x.Pixel(cx, cy);
-                           return (p != dialog && p != 0) || !game.Running();
-                       }) ||
+        if (!WaitUntil(
+                [&] {
+                    const uint32_t p = x.Pixel(cx, cy);
+                    return (p != dialog && p != 0) || !game.Running();
+                },
+                30, 5) ||
             !game.Running()) {
             run.Problem = "no table: " + game.Output();
             return run;

@@ -47,8 +47,7 @@ class GameAllocations : public ::testing::TestWithParam<StartOptions> {
     void TearDown() override {
         SetFramePacing(true);
         ReleaseTickCount();
-        if (Messages.empty()) ExitGame();
-        SetShutdownReporter({});
+        EndHeadlessGame(!Messages.empty());
         ReleaseAllKeys();
     }
 

@@ -61,8 +61,7 @@ void GameFrames::SetUp() {
 
 void GameFrames::TearDown() {
     SetFramePacing(true);
-    if (Messages.empty()) ExitGame();
-    SetShutdownReporter({});
+    EndHeadlessGame(!Messages.empty());
 }
 
 std::vector<uint16_t> PixelsOf(SurfaceHandle s) {

@@ -3,6 +3,8 @@
 // built beside the program: the options dialog's defaults, the unpacking into a private $TMPDIR
 // of the test's own, and a shutdown that is recorded instead of ending the process.
 
+#include "support/private_tmpdir.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +20,8 @@ class GameTest : public ::testing::Test {
     // Holds a key down (by its window-system scancode) or lets it go, as the keyboard would.
     static void HoldKey(int scancode, bool down);
     // What is in the test's $TMPDIR: nothing once the game runs.
-    std::vector<std::string> TempEntries() const;
+    std::vector<std::string> TempEntries() const { return Tmp.Entries(); }
 
-    std::string TempDir; // without a trailing '/'
+    PrivateTmpDir Tmp;
     std::vector<std::string> ShutdownMessages;
-
-  private:
-    std::string SavedTmpDir;
-    bool HadTmpDir = false;
 };

@@ -130,7 +130,7 @@ TEST_F(GameTest, ALostDisplayIsWaitedForAndItsPicturesComeBackFromMemory) {
 }
 
 TEST_F(GameTest, WithoutItsArchiveTheGameSaysSoAndLeavesNothingBehind) {
-    const std::string empty = TempDir + "/program/";
+    const std::string empty = Tmp.Path() + "/program/";
     fs::create_directory(empty);
     AppDir = empty;
     PlayGame();

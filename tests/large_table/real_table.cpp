@@ -1,5 +1,7 @@
 #include "real_table.h"
 
+#include "support/headless_start.h"
+
 #include "engine/game_main.h"
 #include "engine/game_state.h"
 #include "platform/display.h"
@@ -10,16 +12,11 @@
 #include "presentation/scene.h"
 #include "presentation/table_layout.h"
 #include "resources/app_paths.h"
-#include "resources/resource_tree.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 void Box::Add(int x, int y) {
     if (Empty()) {
@@ -37,13 +34,7 @@ std::string TableName(const ::testing::TestParamInfo<TableChoice>& info) {
 }
 
 void RealTable::SetUp() {
-    const char* tmp = std::getenv("TMPDIR");
-    HadTmpDir = tmp != nullptr;
-    if (HadTmpDir) SavedTmpDir = tmp;
-    std::string pattern = (fs::temp_directory_path() / "hearts-table-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    TempDir = pattern;
-    setenv("TMPDIR", TempDir.c_str(), 1);
+    ASSERT_TRUE(Tmp.Make("hearts-table-test"));
 
     // What the options dialog's start button leaves for the chosen deck, but windowed: the
     // headless driver has no desktop to fill.
@@ -64,24 +55,13 @@ void RealTable::SetUp() {
 }
 
 void RealTable::TearDown() {
-    if (ShutdownMessages.empty())
-        ExitGame();
-    else
-        ReleaseImages();
-    SetShutdownReporter({});
-    DeleteResourceTree();
-    if (HadTmpDir)
-        setenv("TMPDIR", SavedTmpDir.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    std::error_code ec;
-    fs::remove_all(TempDir, ec);
+    EndHeadlessGame(!ShutdownMessages.empty());
+    Tmp.Release();
 }
 
 void RealTable::StartUp() {
     std::string error;
-    ASSERT_TRUE(UnpackResources(ConvertJpegToBmp, error)) << error;
-    GameStartUp();
+    ASSERT_TRUE(UnpackAndStartUp(error)) << error;
     ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
 }
 

@@ -6,6 +6,8 @@
 
 #include "platform/dx_types.h"
 
+#include "support/private_tmpdir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,12 +68,8 @@ class RealTable : public ::testing::TestWithParam<TableChoice> {
     Box Screen() const;
     static Box Sheet();
 
-    std::string TempDir;
+    PrivateTmpDir Tmp;
     std::vector<std::string> ShutdownMessages;
-
-  private:
-    std::string SavedTmpDir;
-    bool HadTmpDir = false;
 };
 
 // The score page as the game draws it at the end of a deal.

@@ -31,6 +31,7 @@ class GameProcess {
     GameProcess& operator=(const GameProcess&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     // True until the program has ended (and was waited for).
     bool Running();
     // Waits for the end; false when the program still runs after `seconds`.

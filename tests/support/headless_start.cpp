@@ -3,7 +3,9 @@
 #include "engine/game_main.h"
 #include "engine/game_state.h"
 #include "platform/display_state.h"
+#include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "presentation/image_assets.h"
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
 
@@ -16,7 +18,20 @@ bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::s
     DX.ScreenWidth = 800;
     DX.ScreenHeight = 600;
     AppDir = appDir;
+    return UnpackAndStartUp(error);
+}
+
+bool UnpackAndStartUp(std::string& error) {
     if (!UnpackResources(ConvertJpegToBmp, error)) return false;
     GameStartUp();
     return true;
+}
+
+void EndHeadlessGame(bool shutDownAlready) {
+    if (shutDownAlready)
+        ReleaseImages();
+    else
+        ExitGame();
+    SetShutdownReporter({});
+    DeleteResourceTree();
 }

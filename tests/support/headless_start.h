@@ -11,3 +11,10 @@
 // goes to the shutdown reporter the caller set.
 bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::string& appDir,
                        std::string& error);
+// The last steps of that alone, for a G and DX set up already: unpacks the archive in AppDir
+// and runs GameStartUp.
+bool UnpackAndStartUp(std::string& error);
+
+// Ends the game as Esc does, or, when a shutdown was reported already, releases the pictures
+// it left; then forgets the shutdown reporter and deletes any resource tree left behind.
+void EndHeadlessGame(bool shutDownAlready);
