@@ -169,15 +169,6 @@ TEST_F(Installed, CatalogueMetadataIsValidAndMatchesTheMenuEntries) {
     }
 }
 
-bool IsBaize(Rgb c) {
-    return c.g > c.r + 40 && c.g > c.b + 30;
-}
-bool IsBlack(Rgb c) {
-    return c.r + c.g + c.b < 60;
-}
-bool IsWhite(Rgb c) {
-    return c.r > 200 && c.g > 200 && c.b > 200;
-}
 // The dark text of a list on a light background.
 bool IsText(Rgb c) {
     return c.r + c.g + c.b < 240;

@@ -36,15 +36,6 @@ constexpr int Slots = 13;
 constexpr int PageBandX = 400, PageBandY = 20;
 constexpr int PaperX = 400, PaperY = 80;
 
-bool IsBaize(Rgb c) {
-    return c.g > c.r + 40 && c.g > c.b + 30;
-}
-bool IsBlack(Rgb c) {
-    return c.r + c.g + c.b < 60;
-}
-bool IsWhite(Rgb c) {
-    return c.r > 200 && c.g > 200 && c.b > 200;
-}
 bool IsFrameBlue(Rgb c) {
     return c.b > 200 && c.r < 120 && c.g < 190;
 }

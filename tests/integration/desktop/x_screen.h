@@ -9,6 +9,18 @@ struct Rgb {
     int r = 0, g = 0, b = 0;
 };
 
+// The colours the game's screens are told apart by: the green table cloth, black (the root
+// window, the bars), white (a card face, the dialog).
+inline bool IsBaize(Rgb c) {
+    return c.g > c.r + 40 && c.g > c.b + 30;
+}
+inline bool IsBlack(Rgb c) {
+    return c.r + c.g + c.b < 60;
+}
+inline bool IsWhite(Rgb c) {
+    return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
 struct Snapshot {
     int Width = 0;
     int Height = 0;
