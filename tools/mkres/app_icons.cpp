@@ -31,15 +31,20 @@ void CardShadow(cairo_t* cr, double scale) {
     cairo_fill(cr);
 }
 
-// A card centred on the origin of the current space.
-void CardBack(cairo_t* cr, double scale) {
+// A card's shadow and its blank, of the paper's colour, outlined.
+void CardBlank(cairo_t* cr, double scale, int r, int g, int b) {
     CardShadow(cr, scale);
     RoundedRectPath(cr, -CardW / 2, -CardH / 2, CardW, CardH, CardRadius);
-    SetRgb(cr, 250, 250, 246);
+    SetRgb(cr, r, g, b);
     cairo_fill_preserve(cr);
     SetRgb(cr, 90, 90, 96);
     cairo_set_line_width(cr, Line(2.5, scale));
     cairo_stroke(cr);
+}
+
+// A card centred on the origin of the current space.
+void CardBack(cairo_t* cr, double scale) {
+    CardBlank(cr, scale, 250, 250, 246);
     const double inset = 14;
     RoundedRectPath(cr, -CardW / 2 + inset, -CardH / 2 + inset, CardW - 2 * inset,
                     CardH - 2 * inset, CardRadius - 8);
@@ -73,13 +78,7 @@ void RedHeart(cairo_t* cr, double cx, double cy, double size, double scale) {
 }
 
 void CardFace(cairo_t* cr, double scale) {
-    CardShadow(cr, scale);
-    RoundedRectPath(cr, -CardW / 2, -CardH / 2, CardW, CardH, CardRadius);
-    SetRgb(cr, 255, 255, 255);
-    cairo_fill_preserve(cr);
-    SetRgb(cr, 90, 90, 96);
-    cairo_set_line_width(cr, Line(2.5, scale));
-    cairo_stroke(cr);
+    CardBlank(cr, scale, 255, 255, 255);
     RedHeart(cr, 0, 6, 96, scale);
     // The corner index only where it can still be told from a smudge.
     if (scale >= 0.18) {

@@ -42,9 +42,9 @@ void CheckArgb(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
 }
 
-} // namespace
-
-RgbImage KeyedFromSurface(cairo_surface_t* surface, int threshold) {
+// An image of the surface's size, each pixel set by `convert` from the surface's pixel there;
+// `convert` leaves the ones it does not want as they start (the key).
+template <class Convert> RgbImage ConvertedSurface(cairo_surface_t* surface, Convert convert) {
     CheckArgb(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
@@ -52,13 +52,18 @@ RgbImage KeyedFromSurface(cairo_surface_t* surface, int threshold) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     RgbImage out(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Argb p = PixelAt(data, stride, x, y);
-            if (p.A < threshold || p.A == 0) continue;
-            out.At(x, y) = KeySafe(
-                {Unpremultiply(p.R, p.A), Unpremultiply(p.G, p.A), Unpremultiply(p.B, p.A)});
-        }
+        for (int x = 0; x < w; ++x)
+            convert(PixelAt(data, stride, x, y), out.At(x, y));
     return out;
+}
+
+} // namespace
+
+RgbImage KeyedFromSurface(cairo_surface_t* surface, int threshold) {
+    return ConvertedSurface(surface, [threshold](const Argb& p, Rgb& to) {
+        if (p.A < threshold || p.A == 0) return;
+        to = KeySafe({Unpremultiply(p.R, p.A), Unpremultiply(p.G, p.A), Unpremultiply(p.B, p.A)});
+    });
 }
 
 RgbImage KeyedOver(cairo_surface_t* surface, Rgb under, int threshold) {
@@ -74,21 +79,12 @@ RgbImage KeyedOver(cairo_surface_t* surface, Rgb under, int threshold) {
 }
 
 RgbImage OpaqueFromSurface(cairo_surface_t* surface, Rgb under) {
-    CheckArgb(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    RgbImage out(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Argb p = PixelAt(data, stride, x, y);
-            const int rest = 255 - p.A;
-            out.At(x, y) = {static_cast<uint8_t>(p.R + (under.R * rest + 127) / 255),
-                            static_cast<uint8_t>(p.G + (under.G * rest + 127) / 255),
-                            static_cast<uint8_t>(p.B + (under.B * rest + 127) / 255)};
-        }
-    return out;
+    return ConvertedSurface(surface, [under](const Argb& p, Rgb& to) {
+        const int rest = 255 - p.A;
+        to = {static_cast<uint8_t>(p.R + (under.R * rest + 127) / 255),
+              static_cast<uint8_t>(p.G + (under.G * rest + 127) / 255),
+              static_cast<uint8_t>(p.B + (under.B * rest + 127) / 255)};
+    });
 }
 
 cairo_surface_t* SurfaceFromImage(const RgbImage& image) {
