@@ -99,6 +99,10 @@ std::vector<std::string> ProgramTest::Environment(const std::vector<std::string>
 
 std::unique_ptr<GameProcess> ProgramTest::Launch(const std::vector<std::string>& environment,
                                                  const std::vector<std::string>& arguments) {
+    // The X server may still show the windows of a program that just ended: a start waits
+    // for an empty screen, so that what it finds there is its own.
+    EXPECT_TRUE(WaitUntil([&] { return X->ShownWindows().empty(); }, EndSeconds))
+        << "the windows of an earlier start stay on screen";
     std::vector<std::string> argv = {GameDir + "/hearts"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     // Each start of the test writes its output to a file of its own.
@@ -112,7 +116,18 @@ void ProgramTest::PassTheDialog(GameProcess& game) {
     ASSERT_TRUE(X->WaitForWindow("Hearts", DialogSeconds))
         << "no options dialog; the program says:\n"
         << game.Output();
-    ASSERT_TRUE(X->TapKey("Return"));
+    // The dialog is on screen a moment before it takes keys: it is given the keyboard and Enter
+    // is pressed again until the start-up begins.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const TopWindow& w : X->ShownWindows())
+                if (w.Title == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
+            X->TapKey("Return");
+            return game.WaitForOutput("start-up begins", 5) || !game.Running();
+        },
+        DialogSeconds))
+        << "Enter did not start the game; the program says:\n"
+        << game.Output();
 }
 
 void ProgramTest::WaitForTheTable(GameProcess& game) {

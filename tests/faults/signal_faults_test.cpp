@@ -42,9 +42,7 @@ TEST_P(SignalFaultsAt, TheProgramStopsAndLeavesNothingBehind) {
     InstallGame();
     auto game = Launch(Environment());
     ASSERT_TRUE(X->WaitForWindow("Hearts", 60)) << game->Output();
-    if (c.When != Moment::InTheDialog) {
-        ASSERT_TRUE(X->TapKey("Return"));
-    }
+    if (c.When != Moment::InTheDialog) PassTheDialog(*game);
     if (c.When == Moment::WhileTheTreeIsUp) {
         ASSERT_TRUE(WaitUntil([&] { return !TempEntries().empty() || !game->Running(); }, 90, 5));
         ASSERT_EQ(game->Output().find("first frame presented"), std::string::npos)
