@@ -22,5 +22,7 @@ inline void PutI32(Bytes& out, int32_t v) {
 }
 
 inline void PutText(Bytes& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    // One byte at a time: GCC 12 takes a range insert into a reserved vector for an overflow.
+    for (const char c : text)
+        out.push_back(static_cast<uint8_t>(c));
 }
