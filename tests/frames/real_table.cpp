@@ -64,14 +64,6 @@ void GameFrames::TearDown() {
     EndHeadlessGame(!Messages.empty());
 }
 
-std::vector<uint16_t> PixelsOf(SurfaceHandle s) {
-    std::vector<uint16_t> pixels;
-    for (int y = 0; y < SurfaceHeight(s); ++y)
-        for (int x = 0; x < SurfaceWidth(s); ++x)
-            pixels.push_back(ReadPixel(s, x, y));
-    return pixels;
-}
-
 std::vector<uint16_t> Screen() {
     // Read straight from the surface's record: a match has thousands of frames to compare.
     return BackBuffer()->Pixels;

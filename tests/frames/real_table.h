@@ -3,6 +3,7 @@
 // suite onto an 800 x 600 headless display; each test then sets up the table it needs.
 
 #include "engine/game_state.h"
+#include "platform_fixture.h"
 #include "platform/dx_types.h"
 #include "support/match_driver.h"
 
@@ -31,8 +32,6 @@ class GameFrames : public ::testing::Test {
     std::vector<std::string> Messages;
 };
 
-// A surface's pixels, row after row, read one by one.
-std::vector<uint16_t> PixelsOf(SurfaceHandle s);
 // The back buffer's pixels, row after row.
 std::vector<uint16_t> Screen();
 // The first pixel where two screens differ, as "x,y", or "" when they are the same.
