@@ -23,12 +23,6 @@ void LinkOrCopy(const std::string& from, const std::string& to) {
     if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
-bool SanitizerReported(const std::string& output) {
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-        if (output.find(mark) != std::string::npos) return true;
-    return false;
-}
-
 } // namespace
 
 void ProgramTest::SetUp() {
@@ -73,16 +67,10 @@ void ProgramTest::InstallGameWithArchive(const std::string& bytes) {
 
 std::vector<std::string> ProgramTest::Environment(const std::vector<std::string>& changes) const {
     std::vector<std::string> env = {
-        "DISPLAY=" + X->Name(),
-        "HOME=" + WorkDir + "/home",
-        "TMPDIR=" + TempDir,
-        "XDG_RUNTIME_DIR=" + WorkDir + "/runtime",
-        "SDL_AUDIODRIVER=dummy",
-        "HEARTS_TRACE_STARTUP=1",
-        // The desktop libraries keep a few allocations to the end of the process; our own
-        // code is still checked for leaks.
-        std::string("LSAN_OPTIONS=suppressions=") + HEARTS_LSAN_SUPPRESSIONS +
-            ":print_suppressions=0",
+        "DISPLAY=" + X->Name(),  "HOME=" + WorkDir + "/home",
+        "TMPDIR=" + TempDir,     "XDG_RUNTIME_DIR=" + WorkDir + "/runtime",
+        "SDL_AUDIODRIVER=dummy", "HEARTS_TRACE_STARTUP=1",
+        LeakCheckOptions(),
     };
     for (const char* passed : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
         if (const char* value = std::getenv(passed))

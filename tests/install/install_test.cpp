@@ -188,6 +188,10 @@ class InstalledOnTheDesktop : public Installed {
         tmp_ = PlayersFolder("tmp");
         home_ = PlayersFolder("home");
         runtime_ = PlayersFolder("runtime");
+        // The player may not be able to read the source tree.
+        suppressions_ = work_ + "/lsan.supp";
+        fs::copy_file(LeakSuppressionsFile(), suppressions_);
+        chmod(suppressions_.c_str(), 0644);
         fs::create_directories(SCREENSHOT_DIR);
     }
 
@@ -226,10 +230,7 @@ class InstalledOnTheDesktop : public Installed {
         env.push_back("HOME=" + home_);
         env.push_back("XDG_RUNTIME_DIR=" + runtime_);
         env.push_back("SDL_AUDIODRIVER=dummy");
-        // The dialogs' toolkit leaves blocks in the system's bus and font libraries that no
-        // suppression can name (they keep no frame pointers); here the sanitizers of a
-        // sanitizer build watch for memory errors only.
-        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        env.push_back(LeakCheckOptions(suppressions_));
         return env;
     }
 
@@ -274,7 +275,7 @@ class InstalledOnTheDesktop : public Installed {
     }
 
     XScreen screen_;
-    std::string work_, tmp_, home_, runtime_;
+    std::string work_, tmp_, home_, runtime_, suppressions_;
 };
 
 // The 800 x 600 table of the first deck, scaled onto the screen.
@@ -340,6 +341,7 @@ TEST_F(InstalledOnTheDesktop, TheGameStartsFromItsReadOnlyFolderAndShowsTheTable
     RunTool({"xdotool", "keyup", "Escape"});
     ASSERT_TRUE(ended) << "Esc did not end the game";
     EXPECT_EQ(game.ExitCode(), 0) << game.Output();
+    EXPECT_FALSE(SanitizerReported(game.Output())) << game.Output();
     EXPECT_TRUE(TmpEntries().empty()) << "nothing left in the player's temporary folder";
 }
 
@@ -376,6 +378,7 @@ TEST_F(InstalledOnTheDesktop, TheExtractorOpensTheArchiveBesideItself) {
     Click(window, 383, 364); // Exit
     ASSERT_TRUE(browser.WaitForExit(60)) << "Exit did not end the browser";
     EXPECT_EQ(browser.ExitCode(), 0) << browser.Output();
+    EXPECT_FALSE(SanitizerReported(browser.Output())) << browser.Output();
 }
 
 } // namespace

@@ -51,6 +51,20 @@ bool WaitUntil(const std::function<bool()>& done, double seconds, int pollMs) {
     }
 }
 
+std::string LeakSuppressionsFile() {
+    return HEARTS_LSAN_SUPPRESSIONS;
+}
+
+std::string LeakCheckOptions(const std::string& suppressions) {
+    return "LSAN_OPTIONS=suppressions=" + suppressions + ":print_suppressions=0";
+}
+
+bool SanitizerReported(const std::string& output) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (output.find(mark) != std::string::npos) return true;
+    return false;
+}
+
 int RunTool(const std::vector<std::string>& argv,
             const std::vector<std::string>& extraEnvironment) {
     std::vector<std::string> args = argv;

@@ -19,6 +19,15 @@ int RunTool(const std::vector<std::string>& argv,
 // The same with what it wrote to standard output and error in `output`.
 int RunToolCapturing(const std::vector<std::string>& argv, std::string& output);
 
+// The list of blocks the desktop's libraries keep until the process ends, which are no leaks.
+std::string LeakSuppressionsFile();
+// The environment entry that has a sanitizer build of the game look for leaks at its end, past
+// the blocks listed in `suppressions` (a program run as another user needs a copy it can read).
+std::string LeakCheckOptions(const std::string& suppressions = LeakSuppressionsFile());
+// Whether a program's output holds a report of AddressSanitizer, LeakSanitizer or
+// UndefinedBehaviorSanitizer.
+bool SanitizerReported(const std::string& output);
+
 class GameProcess {
   public:
     // Starts `argv` with exactly `environment`, standard input from /dev/null, standard output

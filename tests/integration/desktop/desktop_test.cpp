@@ -89,11 +89,7 @@ class Desktop : public ::testing::Test {
         env.push_back("XDG_RUNTIME_DIR=" + work_ + "/runtime");
         // No sound card on the virtual desktop; the game plays silently.
         env.push_back("SDL_AUDIODRIVER=dummy");
-        // In a sanitizer build the program ends with blocks that the dialogs' toolkit left in
-        // the system's bus and font libraries; those keep no frame pointers, so no suppression
-        // can name them (and the slow unwinder deadlocks in the 3D driver). Leaks are looked
-        // for in the unit tests; here the sanitizers watch for memory errors only.
-        env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        env.push_back(LeakCheckOptions());
         return env;
     }
 
@@ -362,8 +358,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
         << "Esc did not end the game";
     EXPECT_EQ(game.ExitCode(), 0) << game.Output();
     EXPECT_TRUE(TmpEntries().empty());
-    EXPECT_EQ(game.Output().find("ERROR: AddressSanitizer"), std::string::npos) << game.Output();
-    EXPECT_EQ(game.Output().find("runtime error"), std::string::npos) << game.Output();
+    EXPECT_FALSE(SanitizerReported(game.Output())) << game.Output();
 }
 
 TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
@@ -401,6 +396,7 @@ TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
     ASSERT_TRUE(game.WaitForExit(60)) << "the message box did not end the program";
     EXPECT_NE(game.ExitCode(), 0);
     EXPECT_NE(game.Output().find("res044.pak"), std::string::npos) << game.Output();
+    EXPECT_FALSE(SanitizerReported(game.Output())) << game.Output();
     EXPECT_TRUE(TmpEntries().empty());
 }
 
