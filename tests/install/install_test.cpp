@@ -215,17 +215,9 @@ class InstalledOnTheDesktop : public Installed {
     // The desktop's environment with the player's own folders; no sound card on the virtual
     // desktop, so the game plays silently.
     std::vector<std::string> Environment() const {
-        static const char* const dropped[] = {
-            "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "QT_QPA_PLATFORM=",
-            "TMPDIR=",          "XDG_RUNTIME_DIR=", "HOME=",
-            "ASAN_OPTIONS=",    "XAUTHORITY="};
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string entry = *e;
-            if (std::none_of(std::begin(dropped), std::end(dropped),
-                             [&](const char* d) { return entry.rfind(d, 0) == 0; }))
-                env.push_back(entry);
-        }
+        std::vector<std::string> env = TestEnvironmentWithout(
+            {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "QT_QPA_PLATFORM", "TMPDIR", "XDG_RUNTIME_DIR",
+             "HOME", "ASAN_OPTIONS", "XAUTHORITY"});
         env.push_back("TMPDIR=" + tmp_);
         env.push_back("HOME=" + home_);
         env.push_back("XDG_RUNTIME_DIR=" + runtime_);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -26,9 +27,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 std::vector<std::string> TestEnvironmentWith(const std::vector<std::string>& extra) {
-    std::vector<std::string> environment;
-    for (char** e = environ; *e != nullptr; ++e)
-        environment.emplace_back(*e);
+    std::vector<std::string> environment = TestEnvironmentWithout({});
     environment.insert(environment.end(), extra.begin(), extra.end());
     return environment;
 }
@@ -49,6 +48,17 @@ bool WaitUntil(const std::function<bool()>& done, double seconds, int pollMs) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
     }
+}
+
+std::vector<std::string> TestEnvironmentWithout(const std::vector<std::string>& names) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            environment.push_back(entry);
+    }
+    return environment;
 }
 
 std::string LeakSuppressionsFile() {

@@ -19,6 +19,9 @@ int RunTool(const std::vector<std::string>& argv,
 // The same with what it wrote to standard output and error in `output`.
 int RunToolCapturing(const std::vector<std::string>& argv, std::string& output);
 
+// The test's own environment without the variables in `names` (given as NAME).
+std::vector<std::string> TestEnvironmentWithout(const std::vector<std::string>& names);
+
 // The list of blocks the desktop's libraries keep until the process ends, which are no leaks.
 std::string LeakSuppressionsFile();
 // The environment entry that has a sanitizer build of the game look for leaks at its end, past

@@ -75,16 +75,9 @@ class Desktop : public ::testing::Test {
 
     // The environment the person's desktop gives the game, with a $TMPDIR of the test's own.
     std::vector<std::string> GameEnvironment() const {
-        static const char* const dropped[] = {
-            "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=", "QT_QPA_PLATFORM=",
-            "TMPDIR=",          "XDG_RUNTIME_DIR=", "ASAN_OPTIONS="};
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string entry = *e;
-            if (std::none_of(std::begin(dropped), std::end(dropped),
-                             [&](const char* d) { return entry.rfind(d, 0) == 0; }))
-                env.push_back(entry);
-        }
+        std::vector<std::string> env =
+            TestEnvironmentWithout({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "QT_QPA_PLATFORM",
+                                    "TMPDIR", "XDG_RUNTIME_DIR", "ASAN_OPTIONS"});
         env.push_back("TMPDIR=" + tmp_);
         env.push_back("XDG_RUNTIME_DIR=" + work_ + "/runtime");
         // No sound card on the virtual desktop; the game plays silently.
