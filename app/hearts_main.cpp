@@ -1,26 +1,18 @@
 // hearts: the options dialog first, then the game's own window. The QApplication lives for the
 // whole run so that the dialogs' toolkit keeps serving its windows beside the game's.
 
+#include "app/desktop_check.h"
 #include "engine/game_main.h"
+#include "platform/shutdown.h"
 #include "resources/app_paths.h"
+#include "shell/error_box.h"
 #include "shell/options_dialog.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// Without a desktop to show the dialog on, the toolkit would abort with a core dump; say what is
-// missing instead.
-bool DesktopAvailable() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
 
 void ProcessToolkitEvents() {
     QCoreApplication::processEvents();
@@ -29,12 +21,14 @@ void ProcessToolkitEvents() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!DesktopAvailable()) {
-        std::fprintf(stderr, "Hearts needs a graphical desktop: neither DISPLAY nor "
-                             "WAYLAND_DISPLAY is set.\n");
+    if (const std::string problem = PrepareDesktop(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     QApplication app(argc, argv);
+    // On a toolkit platform without a screen nobody could close a box: stderr says it alone.
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "offscreen" && platform != "minimal") SetErrorBox(ShowErrorBox);
     AppDir = ProgramFolder();
     if (AppDir.empty()) {
         std::fprintf(stderr, "Hearts cannot find its own folder (/proc/self/exe).\n");

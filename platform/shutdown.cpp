@@ -14,6 +14,7 @@
 namespace {
 bool ShuttingDown = false;
 ShutdownReporter Reporter;
+ErrorBox ProgramErrorBox = nullptr;
 } // namespace
 
 std::string ErrorBoxText(const std::string& operation, int32_t number,
@@ -24,6 +25,10 @@ std::string ErrorBoxText(const std::string& operation, int32_t number,
 
 void SetShutdownReporter(ShutdownReporter reporter) {
     Reporter = std::move(reporter);
+}
+
+void SetErrorBox(ErrorBox show) {
+    ProgramErrorBox = show;
 }
 
 void ShutdownDX(const std::string& message) {
@@ -51,7 +56,9 @@ void ShutdownDX(const std::string& message) {
     if (!message.empty()) {
         std::fprintf(stderr, "%s\n", message.c_str());
         std::fflush(stderr);
-        if (boxPossible)
+        if (ProgramErrorBox != nullptr)
+            ProgramErrorBox(message);
+        else if (boxPossible)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearts", message.c_str(), nullptr);
     }
     SDL_Quit();

@@ -23,6 +23,12 @@ std::string ErrorBoxText(const std::string& operation, int32_t number,
 // (a release step that fails and reports) returns at once.
 void ShutdownDX(const std::string& message);
 
+// The program's own fatal-error box: the widget toolkit's, which lives for the whole run and so
+// can show a box on any desktop. Where none is given (tests, tools), SDL's box is shown when a
+// display server is in use. Either way the message goes to stderr as well.
+using ErrorBox = void (*)(const std::string& message);
+void SetErrorBox(ErrorBox show);
+
 // For tests: with a reporter set, ShutdownDX releases everything as usual and then hands the
 // message to the reporter and returns, instead of showing it and ending the process.
 // An empty function restores the normal ending.

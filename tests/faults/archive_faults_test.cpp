@@ -4,6 +4,8 @@
 #include "program_fixture.h"
 
 #include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
 
 namespace {
 
@@ -18,6 +20,38 @@ TEST_F(ArchiveFaults, NoArchiveBesideTheProgramIsReportedInABox) {
     auto game = Launch(Environment());
     PassTheDialog(*game);
     ExpectFailureWith(*game, UnpackFailure() + "No archive at " + GameDir + "/res044.pak");
+}
+
+// The box lives in the program's own process: whatever ends the desktop or the program while
+// the box is up ends the box with it, and leaves nothing behind.
+TEST_F(ArchiveFaults, AnErrorBoxGoesWithItsDesktopOrItsProgram) {
+    InstallGameWithoutArchive();
+    TopWindow box;
+    {
+        SCOPED_TRACE("the X server dies under the box");
+        auto game = Launch(Environment());
+        PassTheDialog(*game);
+        ASSERT_TRUE(WaitForTheErrorBox(*game, UnpackFailure(), box));
+        X.reset();
+        ASSERT_TRUE(game->WaitForExit(60)) << "the program outlived its desktop";
+        EXPECT_TRUE(WIFEXITED(game->Status()) && WEXITSTATUS(game->Status()) == 1)
+            << game->Ending() << "\n"
+            << game->Output();
+        ExpectCleanEnd(*game);
+    }
+    {
+        SCOPED_TRACE("the program is stopped under the box");
+        X = std::make_unique<XSession>();
+        ASSERT_TRUE(X->Ready()) << X->Error();
+        auto game = Launch(Environment());
+        PassTheDialog(*game);
+        ASSERT_TRUE(WaitForTheErrorBox(*game, UnpackFailure(), box));
+        game->Signal(SIGTERM);
+        ASSERT_TRUE(game->WaitForExit(60));
+        EXPECT_TRUE(WaitUntil([&] { return X->ShownWindows().empty(); }, 30))
+            << "the box stayed on screen";
+        ExpectCleanEnd(*game);
+    }
 }
 
 TEST_F(ArchiveFaults, ATruncatedArchiveIsReportedInABox) {

@@ -28,29 +28,46 @@ TEST_F(DeviceFaults, WithoutASoundDeviceTheGameRunsSilently) {
     }
 }
 
-TEST_F(DeviceFaults, WithoutAnyDesktopTheProgramSaysSoAndStops) {
+// Without a desktop the toolkit would abort with a core dump: the program says which display
+// it could not open instead.
+TEST_F(DeviceFaults, WithoutAReachableDesktopTheProgramSaysSoAndStops) {
     InstallGame();
-    auto game = Launch(Environment({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}));
-    ASSERT_TRUE(game->WaitForExit(60));
-    EXPECT_TRUE(WIFEXITED(game->Status()) && WEXITSTATUS(game->Status()) == 1) << game->Ending();
-    EXPECT_NE(game->Output().find("Hearts needs a graphical desktop"), std::string::npos)
-        << game->Output();
-    ExpectCleanEnd(*game);
+    const struct {
+        const char* Name;
+        std::vector<std::string> Environment;
+        const char* Says;
+    } cases[] = {
+        {"no display named",
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+         "Hearts needs a graphical desktop"},
+        {"an X display nobody serves",
+         {"DISPLAY=:97", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+         "No X server answers at DISPLAY \":97\""},
+        {"a Wayland display nobody serves",
+         {"DISPLAY", "WAYLAND_DISPLAY=hearts-no-compositor", "QT_QPA_PLATFORM"},
+         "WAYLAND_DISPLAY \"hearts-no-compositor\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto game = Launch(Environment(c.Environment));
+        ASSERT_TRUE(game->WaitForExit(60));
+        EXPECT_TRUE(WIFEXITED(game->Status()) && WEXITSTATUS(game->Status()) == 1)
+            << game->Ending() << "\n"
+            << game->Output();
+        EXPECT_NE(game->Output().find(c.Says), std::string::npos) << game->Output();
+        ExpectCleanEnd(*game);
+    }
 }
 
 // The dialog finds its desktop (given to the toolkit on the command line), the table does not:
-// the display cannot be opened, which is reported and ends the program.
+// the display cannot be opened, which the toolkit's box reports on the dialog's desktop before
+// the program ends.
 TEST_F(DeviceFaults, ATableThatCannotBeOpenedEndsWithTheDisplaysError) {
     InstallGame();
     auto game = Launch(Environment({"DISPLAY", "QT_QPA_PLATFORM=xcb", "SDL_VIDEODRIVER=x11"}),
                        {"-display", X->Name()});
     PassTheDialog(*game);
-    ASSERT_TRUE(game->WaitForExit(90)) << game->Output();
-    EXPECT_TRUE(WIFEXITED(game->Status()) && WEXITSTATUS(game->Status()) == 1) << game->Ending();
-    EXPECT_NE(game->Output().find("Error in function DirectX() \r\nError Number: -2147467259\r\n"),
-              std::string::npos)
-        << game->Output();
-    ExpectCleanEnd(*game);
+    ExpectFailureWith(*game, "Error in function DirectX() \r\nError Number: -2147467259\r\n");
 }
 
 } // namespace

@@ -124,13 +124,13 @@ void ProgramTest::WaitForTheTable(GameProcess& game) {
         << game.Output();
 }
 
-void ProgramTest::CloseTheErrorBox(GameProcess& game, const std::string& message) {
-    ASSERT_TRUE(game.WaitForOutput(message, TableSeconds))
+bool ProgramTest::WaitForTheErrorBox(GameProcess& game, const std::string& message,
+                                     TopWindow& box) {
+    EXPECT_TRUE(game.WaitForOutput(message, TableSeconds))
         << "expected \"" << message << "\"; the program says:\n"
         << game.Output();
     // The box is the only window left: the dialog and the table have gone before it shows.
-    TopWindow box;
-    ASSERT_TRUE(WaitUntil(
+    const bool shown = WaitUntil(
         [&] {
             for (const TopWindow& w : X->ShownWindows())
                 if (w.Title == "Hearts" && w.Width > 1) {
@@ -139,9 +139,14 @@ void ProgramTest::CloseTheErrorBox(GameProcess& game, const std::string& message
                 }
             return false;
         },
-        EndSeconds, 5))
-        << "no error box; the program says:\n"
-        << game.Output();
+        EndSeconds, 5);
+    EXPECT_TRUE(shown) << "no error box; the program says:\n" << game.Output();
+    return shown;
+}
+
+void ProgramTest::CloseTheErrorBox(GameProcess& game, const std::string& message) {
+    TopWindow box;
+    ASSERT_TRUE(WaitForTheErrorBox(game, message, box));
     // Without a window manager nobody gives the box the keyboard: the player clicks into it.
     ASSERT_TRUE(X->MovePointer(box.X + box.Width / 2, box.Y + box.Height / 4));
     ASSERT_TRUE(X->XdoTool({"windowfocus", std::to_string(box.Id)}));

@@ -34,8 +34,10 @@ class ProgramTest : public ::testing::Test {
     void PassTheDialog(GameProcess& game);
     // Waits for the start-up trace's first frame.
     void WaitForTheTable(GameProcess& game);
-    // Waits for `message` on the program's output, then for the error box, and closes the box
-    // with Enter as a player would.
+    // Waits for `message` on the program's output, then for the error box on screen, and
+    // answers whether it came (the box in `box`).
+    bool WaitForTheErrorBox(GameProcess& game, const std::string& message, TopWindow& box);
+    // Waits for the error box as above and closes it with Enter as a player would.
     void CloseTheErrorBox(GameProcess& game, const std::string& message);
     // A failure's end: `message` in the output and in a box, exit code 1, nothing left behind.
     void ExpectFailureWith(GameProcess& game, const std::string& message);
