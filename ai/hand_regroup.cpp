@@ -34,6 +34,10 @@ void SendInGroup(CardSprite& sprite, float tx, float ty) {
 void StartHandGather(float& x, float& y) {
     if (AnyCardMoving()) return;
     PlayFlipSound();
+    // The marks belong to cards, and the sort moves the cards to other slots: every mark goes,
+    // slot 0's too, and the pass is marked again from scratch.
+    for (int slot = 0; slot <= LastSlot; ++slot)
+        G.Hand0[slot].Selected = false;
     // The caller hands in slot 0's own position, which none of this changes.
     const float tx = x, ty = y;
     for (int slot = FirstMovingSlot; slot <= LastSlot; ++slot) {
@@ -42,7 +46,6 @@ void StartHandGather(float& x, float& y) {
         // Where the card lies now is where the spread brings it back to.
         sprite.HomeX = static_cast<int>(std::nearbyint(sprite.X));
         sprite.HomeY = static_cast<int>(std::nearbyint(sprite.Y));
-        sprite.Selected = false;
         SendInGroup(sprite, tx, ty);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/game_main.h"
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
+#include "shell/command_line.h"
 #include "shell/error_box.h"
 #include "shell/options_dialog.h"
 
@@ -21,6 +22,10 @@ void ProcessToolkitEvents() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command line first: --help and --version answer without a desktop.
+    LaunchOptions options;
+    const CommandLineVerdict verdict = ReadHeartsCommandLine(ArgumentsOf(argc, argv), options);
+    if (verdict.Action != CommandLineVerdict::Run) return ReportCommandLine(verdict);
     if (const std::string problem = PrepareDesktop(); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
@@ -35,7 +40,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetMessagePump(ProcessToolkitEvents);
-    if (!RunOptionsDialog()) return 0;
+    if (!RunOptionsDialog(options)) return 0;
     PlayGame();
     return 0;
 }

@@ -2,16 +2,21 @@
 // its entries to a file.
 
 #include "resources/app_paths.h"
+#include "shell/command_line.h"
 #include "shell/pak_extractor_window.h"
 
 #include <QApplication>
 #include <QFile>
 
 int main(int argc, char** argv) {
+    QString archive;
+    const CommandLineVerdict verdict = ReadPakCommandLine(ArgumentsOf(argc, argv), archive);
+    if (verdict.Action != CommandLineVerdict::Run) return ReportCommandLine(verdict);
     QApplication app(argc, argv);
     // The open and save dialogs start in the program's own folder, where the game's archive lies.
     AppDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
     Form1 window;
     window.show();
+    if (!archive.isEmpty()) window.OpenArchive(archive);
     return app.exec();
 }

@@ -3,16 +3,13 @@
 #include "engine/dealing.h"
 #include "engine/game_state.h"
 #include "engine/human_turn.h"
+#include "engine/keyboard_play.h"
 #include "engine/phase_machine.h"
 
 namespace {
 
 bool InPhase(const char* phase) {
     return G.GamePhase == phase;
-}
-
-bool HumanMayAct() {
-    return G.CurrentSeat == 0 && !G.HumanDone;
 }
 
 } // namespace
@@ -36,6 +33,8 @@ void ReactToInput(const FrameInput& input) {
 
     if (input.RightButton && InPhase(PhaseSelectDiscard) && HumanMayAct())
         UnmarkAtMouse(input.MouseX, input.MouseY);
+
+    ReactToPlayKeys(input);
 }
 
 void StartHumanChoice() {

@@ -10,10 +10,15 @@ struct FrameInput {
     bool RightButton = false;
     int MouseX = 0;
     int MouseY = 0;
+    // Play by keyboard: Left, Right, Space or Enter, Backspace.
+    bool FocusLeftKey = false;
+    bool FocusRightKey = false;
+    bool ChooseKey = false;
+    bool UnmarkKey = false;
 };
 
-// The R key and the mouse buttons; this may start a new deal, mark or unmark pass cards and
-// choose the human's card (ClickedSlot).
+// The R key, the mouse buttons and the play keys; this may start a new deal, mark or unmark
+// pass cards and choose the human's card (ClickedSlot).
 void ReactToInput(const FrameInput& input);
 // After the phase step: the chosen card starts towards the table, or the marks make the pass.
 void StartHumanChoice();

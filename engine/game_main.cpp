@@ -108,6 +108,18 @@ void DrawBackground() {
     BltClipped(Images.Background, BackBuffer(), WholeSurface, 0, 0, false);
 }
 
+// The rate counts every frame the loop runs, drawn or left undrawn: what it measures is the
+// loop's pace. The windowed caption shows it with the pointer.
+void KeepFrameRate() {
+    const float fps = FrameRate();
+    if (!DX.WindowedDisplay) return;
+    FormatWindowCaption(DX.MouseX, DX.MouseY, fps, Caption.Built);
+    if (Caption.Built != Caption.Shown) {
+        Caption.Shown = Caption.Built;
+        SetDisplayCaption(Caption.Shown);
+    }
+}
+
 void ReleaseSounds() {
     for (int id = 0; id < SoundCount; ++id)
         ReleaseSound(static_cast<SoundId>(id));
@@ -184,14 +196,18 @@ void MainLoopPass() {
     if (DX.CloseRequested) ExitGame();
 }
 
-bool PauseKeyToggles(bool keyDown) {
+bool NewPress(bool keyDown, bool& latch) {
     if (!keyDown) {
-        G.PauseKeyLatch = false;
+        latch = false;
         return false;
     }
-    if (G.PauseKeyLatch) return false;
-    G.PauseKeyLatch = true;
+    if (latch) return false;
+    latch = true;
     return true;
+}
+
+bool PauseKeyToggles(bool keyDown) {
+    return NewPress(keyDown, G.PauseKeyLatch);
 }
 
 void FormatWindowCaption(int mouseX, int mouseY, float fps, std::string& caption) {
@@ -213,6 +229,15 @@ void RunFrame() {
         return;
     }
     if (PauseKeyToggles(KeyDown(KeyP))) TogglePause();
+    const bool enter = KeyDown(KeyReturn) || KeyDown(KeyPadEnter);
+    const bool altEnter = enter && (KeyDown(KeyLeftAlt) || KeyDown(KeyRightAlt));
+    if (NewPress(altEnter, G.FullScreenKeyLatch)) {
+        // The window system may throw the pictures away on the way, as when the display is
+        // lost: they are built again from memory.
+        ToggleFullScreen();
+        RestoreAllSurfaces();
+        LoadImages();
+    }
 
     FrameInput input;
     input.ReorderKey = KeyDown(KeyR);
@@ -220,6 +245,10 @@ void RunFrame() {
     input.RightButton = MouseButtonDown(1);
     input.MouseX = DX.MouseX;
     input.MouseY = DX.MouseY;
+    input.FocusLeftKey = KeyDown(KeyLeft);
+    input.FocusRightKey = KeyDown(KeyRight);
+    input.ChooseKey = KeyDown(KeySpace) || (enter && !altEnter);
+    input.UnmarkKey = KeyDown(KeyBackspace);
     ReactToInput(input);
 
     if (DX.Paused) {
@@ -253,6 +282,7 @@ void RunFrame() {
             WaitForWindowEvent(LongestIdleWaitMs);
         else
             WaitForNextFrame();
+        KeepFrameRate();
         return;
     }
     DrawMouseCursor(Images.MousePointer, PointerHotSpot, PointerHotSpot, PointerSize, PointerSize,
@@ -267,14 +297,7 @@ void RunFrame() {
         Trace.FirstFrameSeen = true;
         TraceStartup("first frame presented");
     }
-    const float fps = FrameRate();
-    if (DX.WindowedDisplay) {
-        FormatWindowCaption(DX.MouseX, DX.MouseY, fps, Caption.Built);
-        if (Caption.Built != Caption.Shown) {
-            Caption.Shown = Caption.Built;
-            SetDisplayCaption(Caption.Shown);
-        }
-    }
+    KeepFrameRate();
 }
 
 void WaitForDisplay() {

@@ -31,6 +31,13 @@ int* HandCountOfSeat(int seat) {
     return HandPartOf(seat, G.HandCount0, G.HandCount1, G.HandCount2, G.HandCount3);
 }
 
+int ShownFocusSlot() {
+    if (!G.FocusShown || G.FocusSlot < 0 || G.FocusSlot > 12) return -1;
+    // Not on a card in flight (a played card on its way to the table, the hand being sorted).
+    const CardSprite& card = G.Hand0[G.FocusSlot];
+    return card.Visible && !card.Moving ? G.FocusSlot : -1;
+}
+
 namespace {
 template <typename T> T& PickOf(int n, T& a, T& b, T& c, T& d) {
     switch (n) {

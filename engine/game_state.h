@@ -126,7 +126,17 @@ struct GameState : TableLayoutValues {
     bool HumanCommitted = false;
     bool HeartsBroken = false;
     bool Running = false;
-    bool PauseKeyLatch = false; // P was acted on and is still held
+    bool PauseKeyLatch = false;      // P was acted on and is still held
+    bool FullScreenKeyLatch = false; // Alt+Enter likewise
+    // Play by keyboard: the slot of the human's hand the focus frame is on (-1 none yet),
+    // whether the frame shows (from a play key until the mouse moves), where the pointer was
+    // at that key, and which play keys were held in the last frame (Left, Right, Space or
+    // Enter, Backspace), so that each press acts once.
+    int FocusSlot = -1;
+    bool FocusShown = false;
+    int FocusPointerX = 0;
+    int FocusPointerY = 0;
+    std::array<bool, 4> PlayKeysHeld{};
     bool PauseTaken = false;
     int32_t PauseStartTick = 0;
     int32_t PauseLength = 0;
@@ -170,6 +180,10 @@ int& TakenCountOf(int n);
 int& DealPointsOf(int n);
 int& MatchScoreOf(int n);
 HistoryColumn& ScoreHistoryOf(int n);
+
+// The slot whose card the keyboard's focus frame is drawn on; -1 while none shows (also while
+// that card is in flight).
+int ShownFocusSlot();
 
 // The card tables.
 void BuildCardImageNames();

@@ -15,37 +15,51 @@ bool StrictlyInside(float left, float top, int width, int height, int mx, int my
 
 } // namespace
 
-int PickAtMouse(int mx, int my) {
+bool HumanMayAct() {
+    return G.CurrentSeat == 0 && !G.HumanDone;
+}
+
+int PickCard(int slot) {
     if (G.HumanDone) return -1;
-    // Later slots are drawn over earlier ones, so the topmost card is tried first.
-    for (int slot = 12; slot >= 0; --slot) {
-        CardSprite& card = G.Hand0[slot];
-        if (!card.Visible || card.Moving) continue;
-        if (!StrictlyInside(card.X, card.Y, card.Width, card.Height, mx, my)) continue;
-        if (G.GamePhase == PhaseNormalPlay) {
-            // A refused card lets the scan go on: a legal card under it and under the pointer
-            // is played instead.
-            if (!IsLegalPlay(card)) continue;
-            G.HumanCommitted = true;
-            G.HumanDone = true;
-            return slot;
-        }
-        if (G.GamePhase == PhaseSelectDiscard) {
-            card.Selected = true;
-            return slot;
-        }
+    CardSprite& card = G.Hand0[slot];
+    if (G.GamePhase == PhaseNormalPlay) {
+        if (!IsLegalPlay(card)) return -1;
+        G.HumanCommitted = true;
+        G.HumanDone = true;
+        return slot;
+    }
+    if (G.GamePhase == PhaseSelectDiscard) {
+        card.Selected = true;
+        return slot;
     }
     return -1;
 }
 
+int PickAtMouse(int mx, int my) {
+    // Later slots are drawn over earlier ones, so the topmost card is tried first.
+    for (int slot = 12; slot >= 0; --slot) {
+        const CardSprite& card = G.Hand0[slot];
+        if (!card.Visible || card.Moving) continue;
+        if (!StrictlyInside(card.X, card.Y, card.Width, card.Height, mx, my)) continue;
+        // A refused card lets the scan go on: a legal card under it and under the pointer is
+        // played instead.
+        if (PickCard(slot) >= 0) return slot;
+    }
+    return -1;
+}
+
+void UnmarkCard(int slot) {
+    if (G.GamePhase == PhaseSelectDiscard) G.Hand0[slot].Selected = false;
+}
+
 void UnmarkAtMouse(int mx, int my) {
     for (int slot = 12; slot >= 0; --slot) {
-        CardSprite& card = G.Hand0[slot];
+        const CardSprite& card = G.Hand0[slot];
         if (!card.Visible || card.Moving) continue;
         if (!StrictlyInside(static_cast<float>(card.HomeX), static_cast<float>(card.HomeY),
                             card.Width, card.Height, mx, my))
             continue;
-        if (G.GamePhase == PhaseSelectDiscard) card.Selected = false;
+        UnmarkCard(slot);
         return;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/frame_timing.h"
+#include "platform/key_codes.h"
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/software_gl.h"
@@ -153,6 +154,14 @@ void WindowedSize(int& w, int& h) {
     h = fit.bottom - fit.top;
 }
 
+// The keys are read from the game's own window only, so it takes the keyboard when it opens
+// and whenever it is shown again: a window manager is asked to raise and activate it, and on a
+// bare X server, where nobody would, the window takes the focus itself.
+void TakeKeyboardFocus() {
+    SDL_RaiseWindow(Window);
+    SDL_SetWindowInputFocus(Window);
+}
+
 bool WindowAway() {
     return Window == nullptr ||
            (SDL_GetWindowFlags(Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -196,6 +205,7 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
         return;
     }
     SDL_ShowCursor(SDL_ENABLE);
+    TakeKeyboardFocus();
     // Keys are read as keys; nothing is typed, so no input method should pop up.
     SDL_StopTextInput();
     Pacer = FramePacer{};
@@ -217,6 +227,31 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     ClearBackBuffer();
     DX.WindowedDisplay = !FullScreen;
     UpdateWindowRect();
+}
+
+void ToggleFullScreen() {
+    if (Window == nullptr) return;
+    const bool toFullScreen = DX.WindowedDisplay;
+    // As at the opening, the window is given the size it is to have: without a window manager
+    // nobody else would.
+    if (toFullScreen) {
+        SDL_Rect desktop{0, 0, DX.ScreenWidth, DX.ScreenHeight};
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(Window), &desktop);
+        SDL_SetWindowPosition(Window, desktop.x, desktop.y);
+        SDL_SetWindowSize(Window, desktop.w, desktop.h);
+        if (SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    } else {
+        if (SDL_SetWindowFullscreen(Window, 0) != 0) return;
+        int w = 0, h = 0;
+        WindowedSize(w, h);
+        SDL_SetWindowSize(Window, w, h);
+        SDL_SetWindowPosition(Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    DX.WindowedDisplay = !toFullScreen;
+    // Full screen the game draws its own pointer everywhere.
+    if (toFullScreen && !DX.SystemCursorShown) SDL_ShowCursor(SDL_DISABLE);
+    UpdateWindowRect();
+    RedrawNeeded = true;
 }
 
 SurfaceHandle BackBuffer() {
@@ -362,6 +397,17 @@ void PumpDisplayEvents() {
         case SDL_RENDER_TARGETS_RESET:
             RedrawNeeded = true;
             break;
+        // Presses are noted as they come, so that one let go before the next read still counts.
+        // The key's own repeats are not presses.
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0)
+                if (const int code = KeyCodeOfScancode(e.key.keysym.scancode); code != 0)
+                    DX.KeysPressed[code] = 1;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (const int button = ButtonOfSdlButton(e.button.button); button >= 0)
+                DX.ButtonsPressed[button] = 1;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE:
@@ -373,9 +419,12 @@ void PumpDisplayEvents() {
                 break;
             // The window system may have thrown away what the window showed.
             case SDL_WINDOWEVENT_EXPOSED:
+                RedrawNeeded = true;
+                break;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
                 RedrawNeeded = true;
+                TakeKeyboardFocus();
                 break;
             default:
                 break;

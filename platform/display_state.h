@@ -54,6 +54,11 @@ struct DisplayState {
     std::array<uint8_t, 256> KeyState{};
     // Buttons 0 left, 1 right, 2 middle, 3 the first side button.
     std::array<uint8_t, 4> MouseButtons{};
+    // Presses the window's events brought since the last read, by the same numbers: a key or a
+    // button let go again before the read (a quick click, a touchpad's tap) still reads as down
+    // once.
+    std::array<uint8_t, 256> KeysPressed{};
+    std::array<uint8_t, 4> ButtonsPressed{};
 };
 
 extern DisplayState DX;

@@ -10,6 +10,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstddef>
+
 namespace {
 bool InputReady = false;
 bool KeyboardOpen = false;
@@ -26,11 +29,20 @@ bool NeedInput(const char* operation) {
 // Our button order (left, right, middle, side) from SDL's button mask.
 uint32_t ButtonBits(Uint32 sdlButtons) {
     uint32_t bits = 0;
-    if (sdlButtons & SDL_BUTTON_LMASK) bits |= 1u;
-    if (sdlButtons & SDL_BUTTON_RMASK) bits |= 2u;
-    if (sdlButtons & SDL_BUTTON_MMASK) bits |= 4u;
-    if (sdlButtons & SDL_BUTTON_X1MASK) bits |= 8u;
+    for (int sdlButton = SDL_BUTTON_LEFT; sdlButton <= SDL_BUTTON_X2; ++sdlButton)
+        if (const int button = ButtonOfSdlButton(sdlButton);
+            button >= 0 && (sdlButtons & SDL_BUTTON(sdlButton)) != 0)
+            bits |= 1u << button;
     return bits;
+}
+
+// The presses the window's events latched since the last read read as down this once.
+template <std::size_t N>
+void TakePresses(std::array<uint8_t, N>& state, std::array<uint8_t, N>& pressed, bool wanted) {
+    if (wanted)
+        for (std::size_t i = 0; i < N; ++i)
+            if (pressed[i] != 0) state[i] = 0x80;
+    pressed = {};
 }
 } // namespace
 
@@ -96,6 +108,7 @@ void ReadKeyboard() {
     PumpDisplayEvents();
     if (!KeyboardAcquired) {
         DX.KeyState = {};
+        DX.KeysPressed = {};
         return;
     }
     // SDL keeps the keys of the window that has the keyboard focus, and lets them all go when
@@ -103,6 +116,7 @@ void ReadKeyboard() {
     int count = 0;
     const Uint8* state = SDL_GetKeyboardState(&count);
     ReadKeyboardFrom(state, count);
+    TakePresses(DX.KeyState, DX.KeysPressed, true);
 }
 
 void ReadMouse() {
@@ -111,6 +125,7 @@ void ReadMouse() {
     int x = 0, y = 0;
     const Uint32 buttons = SDL_GetMouseState(&x, &y);
     ReadMouseFrom(x, y, MouseAcquired ? ButtonBits(buttons) : 0);
+    TakePresses(DX.MouseButtons, DX.ButtonsPressed, MouseAcquired);
 }
 
 void ReadKeyboardFrom(const uint8_t* scancodeState, int count) {
@@ -121,7 +136,7 @@ void ReadKeyboardFrom(const uint8_t* scancodeState, int count) {
     }
 }
 
-void ReadMouseFrom(int32_t cursorX, int32_t cursorY, uint32_t buttonBits) {
+void MovePointerTo(int32_t cursorX, int32_t cursorY) {
     DX.CursorX = cursorX;
     DX.CursorY = cursorY;
     const bool scale = !DX.WindowedDisplay || DX.ScaleMouseToScreen;
@@ -129,6 +144,10 @@ void ReadMouseFrom(int32_t cursorX, int32_t cursorY, uint32_t buttonBits) {
                           scale, DX.MouseX, DX.MouseY);
     DX.MouseX = ClampToBounds(DX.MouseX, DX.MouseBounds.left, DX.MouseBounds.right);
     DX.MouseY = ClampToBounds(DX.MouseY, DX.MouseBounds.top, DX.MouseBounds.bottom);
+}
+
+void ReadMouseFrom(int32_t cursorX, int32_t cursorY, uint32_t buttonBits) {
+    MovePointerTo(cursorX, cursorY);
     for (int b = 0; b < 4; ++b)
         DX.MouseButtons[b] = (buttonBits >> b) & 1u ? 0x80 : 0;
 }
@@ -149,7 +168,14 @@ void ShowSystemCursor(bool show) {
 
 void DrawMouseCursor(SurfaceHandle surface, int hotX, int hotY, int width, int height,
                      bool useColorKey) {
-    ReadMouse();
+    // The pointer is read again to draw it where it is now. The buttons are left for the next
+    // frame's read: a press that came in since this frame's logic is not lost here.
+    if (MouseOpen) {
+        PumpDisplayEvents();
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        MovePointerTo(x, y);
+    }
     BltClipped(surface, BackBuffer(), {0, 0, width, height}, DX.MouseX - hotX, DX.MouseY - hotY,
                useColorKey);
 }

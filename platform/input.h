@@ -1,6 +1,8 @@
 #pragma once
 // Keyboard and mouse of the game's own window, polled once per frame: DX.KeyState by the
 // DirectInput key codes, DX.MouseButtons, and the pointer in back-buffer pixels (DX.MouseX/Y).
+// A key or a button reads as down while it is held, and for one read after a press that was
+// let go before that read (the window's events latch it).
 
 #include "platform/dx_types.h"
 
@@ -10,6 +12,16 @@
 inline constexpr uint8_t KeyEscape = 1;
 inline constexpr uint8_t KeyR = 19;
 inline constexpr uint8_t KeyP = 25;
+// Play by keyboard.
+inline constexpr uint8_t KeyBackspace = 14;
+inline constexpr uint8_t KeyReturn = 28;
+inline constexpr uint8_t KeySpace = 57;
+inline constexpr uint8_t KeyPadEnter = 156;
+inline constexpr uint8_t KeyLeft = 203;
+inline constexpr uint8_t KeyRight = 205;
+// With Enter: full screen or the window.
+inline constexpr uint8_t KeyLeftAlt = 56;
+inline constexpr uint8_t KeyRightAlt = 184;
 
 // Sets up input on the open display; fails with "Error in function GiveMeInput() " without one.
 void GiveMeInput();

@@ -126,8 +126,37 @@ constexpr std::array<int, 256> BuildLookup() {
     return lookup;
 }
 constexpr std::array<int, 256> ScancodeByCode = BuildLookup();
+
+constexpr int ScancodeCount = SDL_NUM_SCANCODES;
+constexpr std::array<uint8_t, ScancodeCount> BuildReverseLookup() {
+    std::array<uint8_t, ScancodeCount> lookup{};
+    for (const KeyCodePair& k : KeyCodes)
+        lookup[k.Scancode] = k.Code;
+    return lookup;
+}
+constexpr std::array<uint8_t, ScancodeCount> CodeByScancode = BuildReverseLookup();
 } // namespace
 
 int ScancodeOfKeyCode(uint8_t code) {
     return ScancodeByCode[code];
+}
+
+int KeyCodeOfScancode(int scancode) {
+    if (scancode < 0 || scancode >= ScancodeCount) return 0;
+    return CodeByScancode[scancode];
+}
+
+int ButtonOfSdlButton(int sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    case SDL_BUTTON_X1:
+        return 3;
+    default:
+        return -1;
+    }
 }

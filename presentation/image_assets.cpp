@@ -4,6 +4,8 @@
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"
 
+#include <algorithm>
+
 ImageAssets Images;
 
 void SetCardHeightOfDeck(const std::string& deckFolder) {
@@ -27,6 +29,30 @@ const std::string& PictureRoot() {
 void LoadKeyed(SurfaceHandle& surface, const std::string& path) {
     CreateSurfaceFromFile(surface, path, G.UseVidMem);
     SetSurfaceColorKey(surface, KeyMagenta);
+}
+
+// The keyboard's focus frame is the pass-mark frame in another colour and twice as wide, cut to
+// the card's outline (the card back's): drawn under the pass mark, a marked card with the focus
+// shows both, the mark outside and the focus inside it.
+constexpr uint16_t FocusColour = Rgb565(255, 204, 0);
+
+void MakeFocusFrame() {
+    ReleaseSurface(Images.FocusFrame);
+    const int width = SurfaceWidth(Images.PassMarkFrame);
+    const int height = SurfaceHeight(Images.PassMarkFrame);
+    int markWidth = 0;
+    while (markWidth < width / 4 &&
+           ReadPixel(Images.PassMarkFrame, markWidth, height / 2) != Magenta565)
+        ++markWidth;
+    const int band = 2 * std::max(markWidth, 1);
+    Images.FocusFrame = CreateSurface(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool onCard = ReadPixel(Images.CardBack, x, y) != Magenta565;
+            const bool inBand = x < band || x >= width - band || y < band || y >= height - band;
+            WritePixel(Images.FocusFrame, x, y, onCard && inBand ? FocusColour : Magenta565);
+        }
+    SetSurfaceColorKey(Images.FocusFrame, KeyMagenta);
 }
 
 void LoadFont(clsDXBitmapFont& font, const std::string& file) {
@@ -58,6 +84,7 @@ void LoadImages() {
     LoadKeyed(Images.ScorePage,
               bitmaps + (smallScreen ? "Scorepage_800x600.bmp" : "Scorepage.bmp"));
     LoadKeyed(Images.PassMarkFrame, deck + "FrameBlue.bmp");
+    MakeFocusFrame();
     LoadKeyed(Images.LineHorz1, bitmaps + "line_horz.bmp");
     LoadKeyed(Images.LineVert, bitmaps + "line_vert.bmp");
     LoadKeyed(Images.LineHorz2, bitmaps + "line_horz.bmp");
@@ -83,6 +110,7 @@ void ReleaseImages() {
     ReleaseSurface(Images.ScorePage);
     Images.CaptionFont.Release();
     ReleaseSurface(Images.PassMarkFrame);
+    ReleaseSurface(Images.FocusFrame);
     ReleaseSurface(Images.LineHorz1);
     ReleaseSurface(Images.LineVert);
     ReleaseSurface(Images.LineHorz2);

@@ -13,6 +13,7 @@ struct ImageAssets {
     std::array<SurfaceHandle, 53> CardFaces{}; // by card id, 0..51 loaded
     SurfaceHandle ScorePage = nullptr;
     SurfaceHandle PassMarkFrame = nullptr;
+    SurfaceHandle FocusFrame = nullptr; // the pass-mark frame in the keyboard focus's colour
     SurfaceHandle LineHorz1 = nullptr;
     SurfaceHandle LineVert = nullptr;
     SurfaceHandle LineHorz2 = nullptr;

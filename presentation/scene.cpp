@@ -133,6 +133,7 @@ void DrawHand(int seat) {
     const HandSlots* slots = HandOfSeat(seat);
     if (slots == nullptr) return;
     const HandSlots& hand = *slots;
+    const int focus = seat == 0 ? ShownFocusSlot() : -1;
     for (int slot = 0; slot <= 12; ++slot) {
         if (!hand[slot].Visible) continue;
         int next = slot + 1;
@@ -140,6 +141,7 @@ void DrawHand(int seat) {
             ++next;
         const Cover cover = next <= 12 ? CoverOf(hand[next]) : Cover{};
         DrawUnder(PictureOf(hand[slot]), hand[slot].X, hand[slot].Y, cover);
+        if (slot == focus) DrawUnder(Images.FocusFrame, hand[slot].X, hand[slot].Y, cover);
         if (seat == 0 && hand[slot].Selected)
             DrawUnder(Images.PassMarkFrame, hand[slot].X, hand[slot].Y, cover);
     }
@@ -302,6 +304,7 @@ void TakeSceneSignature(SceneSignature& signature) {
             signature.Piles[n][i] = LookOf(pile[i], false);
         signature.MatchScores[n] = MatchScoreOf(n);
     }
+    signature.FocusSlot = ShownFocusSlot();
     signature.StandardGame = G.StandardGame;
     signature.ScorePage = G.GamePhase == PhaseEndOfMatch;
     signature.HistoryCount = G.HistoryCount;

@@ -1,6 +1,7 @@
 #pragma once
 // Everything of one frame that lies on the table: the won tricks, the trick, the four hands with
-// the pass marks, the deck, the score page after a deal, the clock and the corner caption.
+// the pass marks and the keyboard's focus, the deck, the score page after a deal, the clock and the
+// corner caption.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,7 @@ struct SceneSignature {
     std::array<int, 4> PileCounts{};
     int TableCount = 0;
     int DeckTop = 0;
+    int FocusSlot = -1;
     bool StandardGame = false;
     bool ScorePage = false;
     int HistoryCount = 0;

@@ -50,6 +50,16 @@ void frmStartup::TabClick(int index) {
     show_tabs();
 }
 
+void frmStartup::Preselect(const LaunchOptions& options) {
+    if (options.Window) Check2->setChecked(true);
+    if (options.Deck >= 0 && options.Deck < static_cast<int>(DeckButtons.size()))
+        DeckButtons[options.Deck]->setChecked(true);
+    if (options.JackOfDiamonds) Check4->setChecked(true);
+    if (options.Koupes) Check6->setChecked(true);
+    if (options.Partnership) Check3->setChecked(true);
+    if (options.SlowerCardSpeed) Check5->setChecked(true);
+}
+
 void frmStartup::Check6Click(bool checked) {
     // Koupes counts no bonus card, so the Jack of Diamonds rule cannot go with it.
     if (checked) Check4->setChecked(false);

@@ -4,6 +4,8 @@
 // options (the game then starts), Rejected when the player closed the dialog or chose Exit (the
 // program ends).
 
+#include "shell/command_line.h"
+
 #include <QDialog>
 
 #include <array>
@@ -25,6 +27,9 @@ class frmStartup : public QDialog {
 
     // Shows the page of CurrentTab and hides the other five.
     void show_tabs();
+    // Sets the boxes the command line asked for, as if the player had clicked them (Koupes
+    // still takes the Jack of Diamonds away).
+    void Preselect(const LaunchOptions& options);
 
     int CurrentTab = 0;
     // While true, any way of closing the dialog ends the program; the start button clears it.
@@ -66,5 +71,6 @@ class frmStartup : public QDialog {
     QCheckBox* Check6 = nullptr;
 };
 
-// Shows frmStartup modally with the game's table layout set-up; true when the game is to start.
-bool RunOptionsDialog();
+// Shows frmStartup modally with the game's table layout set-up and the command line's choices;
+// true when the game is to start.
+bool RunOptionsDialog(const LaunchOptions& options = {});

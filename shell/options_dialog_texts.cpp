@@ -39,6 +39,11 @@ points in every deal. A player who takes all 26 points has <i>shot the moon</i> 
 score page shows them after each deal. When a total passes 99 at the end of a deal the match is
 over, and the lowest total wins.</p>
 
+<p><b>Keyboard.</b> You can play without the mouse: Left and Right move a yellow frame along
+your cards, Space or Enter marks the framed card for passing or plays it (as a click does), and
+Backspace takes a mark back. On the score page Space or Enter starts the next deal. Moving the
+mouse hides the frame again.</p>
+
 <h3>Variants</h3>
 <p>Choose them on the Options page before you start.</p>
 

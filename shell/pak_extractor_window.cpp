@@ -102,7 +102,10 @@ Form1::Form1(PakFileDialogs dialogs, QWidget* parent)
 void Form1::Command3Click() {
     const QString chosen =
         Dialogs.OpenFile(this, "Open .pak-file", PathText(AppDir), "QuakeII PAK-Files (*.pak)");
-    if (chosen.isEmpty()) return;
+    if (!chosen.isEmpty()) OpenArchive(chosen);
+}
+
+void Form1::OpenArchive(const QString& chosen) {
     // The reader keeps the archive it had when a new one fails, so the window keeps showing
     // that one too instead of mixing the new name with the old entries.
     if (!Pak.OpenQ2Pak(PathBytes(chosen))) {

@@ -15,6 +15,9 @@ class Form1 : public QWidget {
     Q_OBJECT
   public:
     explicit Form1(PakFileDialogs dialogs = SystemFileDialogs(), QWidget* parent = nullptr);
+    // Opens the archive at `path` and lists its entries; a file that is no readable archive is
+    // reported in a box and the list stays as it was.
+    void OpenArchive(const QString& path);
 
   private:
     void Command3Click(); // "Open .pak-file"

@@ -69,8 +69,13 @@ void ExpectSameHand(const HandSlots& a, const HandSlots& b) {
 }
 
 TEST_F(HandRegroup, GatherSendsTheVisibleSlotsOntoSlotZero) {
-    const CardSprite slot0 = G.Hand0[0];
-    const CardSprite played = G.Hand0[4];
+    ASSERT_TRUE(G.Hand0[0].Selected);
+    // Every mark goes, slot 0's too: the sort moves the cards, and a mark left on a slot would
+    // pass another card.
+    CardSprite slot0 = G.Hand0[0];
+    slot0.Selected = false;
+    CardSprite played = G.Hand0[4];
+    played.Selected = false;
     EXPECT_TRUE(DrawsOnce([] { StartHandGather(G.Hand0[0].X, G.Hand0[0].Y); }));
 
     ExpectSameSprite(G.Hand0[0], slot0);

@@ -1,4 +1,5 @@
 #include "engine/frame_logic.h"
+#include "engine/human_turn.h"
 #include "engine/phase_machine.h"
 #include "engine/random.h"
 #include "platform/tick_count.h"
@@ -200,6 +201,31 @@ TEST(ReorderKey, TheHandIsSortedAndThePhaseComesBack) {
         EXPECT_NEAR(G.Hand0[k].X, static_cast<float>(G.SouthHandX + 33 * k), 8.0f) << k;
     }
     EXPECT_TRUE(G.WaitingForHuman);
+}
+
+TEST(ReorderKey, TakesEveryPassMarkBackAndThePassStartsAgain) {
+    StartFreshGame();
+    Randomize(2);
+    GiveSeat(0, "9D 2C KH QS AC 10H 3S JD 4C AH 9S 7D 2H");
+    G.GamePhase = PhaseSelectDiscard;
+    G.CurrentSeat = 0;
+    G.WaitingForHuman = true;
+    G.Hand0[0].Selected = G.Hand0[5].Selected = true; // 9D and 10H
+    RunFrameLogic({.ReorderKey = true});
+    for (int frame = 0; frame < 200 && G.GamePhase != PhaseSelectDiscard; ++frame)
+        RunFrameLogic({});
+    ASSERT_EQ(G.GamePhase, PhaseSelectDiscard);
+    EXPECT_EQ(CountPassMarks(), 0);
+    // The next three marks make the pass.
+    for (int slot : {2, 6, 11}) {
+        EXPECT_FALSE(G.HumanDone);
+        G.ClickedSlot = PickCard(slot);
+        StartHumanChoice();
+    }
+    EXPECT_TRUE(G.HumanDone);
+    EXPECT_EQ(G.SeatInfo[0][9], 2);
+    EXPECT_EQ(G.SeatInfo[0][10], 6);
+    EXPECT_EQ(G.SeatInfo[0][11], 11);
 }
 
 TEST(PhaseStep, FindSlotOfCardLooksThroughTheSeatsSlots) {

@@ -3,6 +3,9 @@
 // both programs start through their links in bin/ on a virtual X server and find their archive.
 // When the tests run as root, a read-only folder would not stop a write, so the programs are
 // then started as the unprivileged user "nobody", for whom it does.
+// With HEARTS_PACKAGE_SCRIPT set (scripts/package), the same tests look at the Debian package
+// instead: built by that script, unpacked with dpkg-deb into the temporary folder, with the
+// programs behind their links in /usr/games.
 
 #include "installed_tree.h"
 #include "program_run.h"
@@ -38,6 +41,26 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return files;
 }
 
+// The script that builds the Debian package, when the package is what is looked at.
+const char* PackageScript() {
+    const char* script = std::getenv("HEARTS_PACKAGE_SCRIPT");
+    return script != nullptr && *script != '\0' ? script : nullptr;
+}
+
+// Builds the package into `out` and unpacks it into `prefix`; the package file in `deb`.
+bool UnpackPackageInto(const std::string& out, const std::string& prefix, std::string& deb,
+                       std::string& log) {
+    if (RunToolCapturing({PackageScript(), out}, log) != 0) return false;
+    for (const fs::directory_entry& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".deb" && e.path().filename().string().rfind("hearts_", 0) == 0)
+            deb = e.path().string();
+    std::string unpacked;
+    const bool worked =
+        !deb.empty() && RunToolCapturing({"dpkg-deb", "-x", deb, prefix}, unpacked) == 0;
+    log += unpacked;
+    return worked;
+}
+
 // One installation for the whole suite, as a player's would be: installed, then read-only.
 class Installed : public ::testing::Test {
   protected:
@@ -48,7 +71,14 @@ class Installed : public ::testing::Test {
         // Others (the unprivileged player) must reach the installed tree.
         chmod(Root.c_str(), 0755);
         Prefix = Root + "/prefix";
-        InstallWorked = InstallInto(Prefix, InstallLog);
+        if (PackageScript() != nullptr) {
+            BinDir = "usr/games/";
+            ProgramDir = "usr/lib/games/hearts";
+            ShareDir = "usr/share/";
+            InstallWorked = UnpackPackageInto(Root + "/package", Prefix, Deb, InstallLog);
+        } else {
+            InstallWorked = InstallInto(Prefix, InstallLog);
+        }
         MakeReadOnly(Prefix);
         Before = StateOfTree(Prefix);
     }
@@ -65,12 +95,15 @@ class Installed : public ::testing::Test {
     static std::string Path(const std::string& relative) { return Prefix + "/" + relative; }
 
     static inline std::string Root, Prefix, InstallLog;
+    // Where the links to the programs, the programs themselves and the desktop's files are.
+    static inline std::string BinDir = "bin/", ProgramDir = "lib/hearts", ShareDir = "share/";
+    static inline std::string Deb; // the package file, when a package was unpacked
     static inline bool InstallWorked = false;
     static inline TreeState Before;
 };
 
 TEST_F(Installed, ProgramsAndArchiveShareOneFolderAndBinLinksToThem) {
-    const std::string folder = Path("lib/hearts");
+    const std::string folder = Path(ProgramDir);
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{folder + "/hearts", folder + "/hearts-pak",
                                                          folder + "/res044.pak"}));
     EXPECT_EQ(ReadText(folder + "/res044.pak"), ReadText(HEARTS_BUILD_DIR "/app/res044.pak"))
@@ -80,7 +113,7 @@ TEST_F(Installed, ProgramsAndArchiveShareOneFolderAndBinLinksToThem) {
         const fs::path real = folder + "/" + program;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
         EXPECT_EQ(access(real.c_str(), X_OK), 0) << "executable";
-        const fs::path link = Path("bin/") + program;
+        const fs::path link = Path(BinDir) + program;
         ASSERT_TRUE(fs::is_symlink(fs::symlink_status(link)));
         // Relative, so the tree still works when it is moved or installed under a DESTDIR.
         EXPECT_TRUE(fs::read_symlink(link).is_relative()) << fs::read_symlink(link);
@@ -92,6 +125,7 @@ TEST_F(Installed, ProgramsAndArchiveShareOneFolderAndBinLinksToThem) {
 }
 
 TEST_F(Installed, RemovingWhatTheManifestListsLeavesNoFileBehind) {
+    if (!Deb.empty()) GTEST_SKIP() << "the package manager removes a package";
     // A second installation of its own, which the test then takes away as the README says.
     const std::string prefix = Root + "/uninstalled";
     std::string log;
@@ -108,6 +142,26 @@ TEST_F(Installed, RemovingWhatTheManifestListsLeavesNoFileBehind) {
         EXPECT_TRUE(fs::remove(file)) << file;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(prefix))
         EXPECT_TRUE(e.is_directory() && !e.is_symlink()) << "left behind: " << e.path();
+}
+
+// The package brings the libraries the programs link, its manual pages and its copyright, and
+// nothing outside the places Debian gives a game.
+TEST_F(Installed, ThePackageDependsOnItsLibrariesAndHoldsItsManualPages) {
+    if (Deb.empty()) GTEST_SKIP() << "a package is looked at with HEARTS_PACKAGE_SCRIPT";
+    std::string depends;
+    ASSERT_EQ(RunToolCapturing({"dpkg-deb", "-f", Deb, "Depends"}, depends), 0) << depends;
+    for (const char* library : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-image-2.0-0",
+                                "libqt6widgets6", "libx11-6"})
+        EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+    for (const char* file : {"usr/share/man/man6/hearts.6.gz", "usr/share/man/man6/hearts-pak.6.gz",
+                             "usr/share/doc/hearts/copyright"})
+        EXPECT_TRUE(fs::exists(Path(file))) << file;
+    for (const fs::directory_entry& e : fs::directory_iterator(Prefix))
+        EXPECT_EQ(e.path().filename(), "usr") << "outside /usr: " << e.path();
+    for (const fs::directory_entry& e : fs::directory_iterator(Path("usr")))
+        EXPECT_TRUE(e.path().filename() == "games" || e.path().filename() == "lib" ||
+                    e.path().filename() == "share")
+            << e.path();
 }
 
 struct Entry {
@@ -128,19 +182,19 @@ TEST_F(Installed, MenuEntriesAreValidAndNameTheInstalledProgramsAndIcons) {
     const std::vector<std::string> sizes = {"16", "24", "32", "48", "64", "128", "256"};
     for (const Entry& e : Entries) {
         SCOPED_TRACE(e.Desktop);
-        const std::string file = Path("share/applications/") + e.Desktop;
+        const std::string file = Path(ShareDir + "applications/") + e.Desktop;
         std::string report;
         EXPECT_EQ(RunToolCapturing({DESKTOP_FILE_VALIDATE, file}, report), 0) << report;
         EXPECT_EQ(report, "") << "not even a hint";
         const std::string entry = ReadText(file);
         EXPECT_EQ(DesktopKey(entry, "Exec"), e.Program);
-        EXPECT_TRUE(fs::exists(Path("bin/") + DesktopKey(entry, "Exec")));
+        EXPECT_TRUE(fs::exists(Path(BinDir) + DesktopKey(entry, "Exec")));
         EXPECT_EQ(DesktopKey(entry, "Icon"), e.Icon);
         // The program's windows carry its name as their class: the desktop pairs them up.
         EXPECT_EQ(DesktopKey(entry, "StartupWMClass"), e.Program);
         for (const std::string& size : sizes) {
             const std::string icon =
-                Path("share/icons/hicolor/" + size + "x" + size + "/apps/") + e.Icon + ".png";
+                Path(ShareDir + "icons/hicolor/" + size + "x" + size + "/apps/") + e.Icon + ".png";
             int w = 0, h = 0;
             ASSERT_TRUE(PngSize(icon, w, h)) << icon;
             EXPECT_EQ(w, std::stoi(size)) << icon;
@@ -154,7 +208,7 @@ TEST_F(Installed, CatalogueMetadataIsValidAndMatchesTheMenuEntries) {
         << "appstreamcli is missing: scripts/install-deps installs it";
     for (const Entry& e : Entries) {
         SCOPED_TRACE(e.Metainfo);
-        const std::string file = Path("share/metainfo/") + e.Metainfo;
+        const std::string file = Path(ShareDir + "metainfo/") + e.Metainfo;
         std::string report;
         EXPECT_EQ(RunToolCapturing({APPSTREAMCLI, "validate", "--no-net", file}, report), 0)
             << report;
@@ -229,7 +283,7 @@ class InstalledOnTheDesktop : public Installed {
     // What starts the program from bin/: the link itself, or, for root, a script that drops to
     // the unprivileged player first.
     std::string Launcher(const std::string& program) const {
-        const std::string link = Path("bin/") + program;
+        const std::string link = Path(BinDir) + program;
         if (geteuid() != 0) return link;
         const std::string script = work_ + "/play-" + program;
         std::ofstream(script) << "#!/bin/sh\nexec setpriv --reuid=" << Nobody

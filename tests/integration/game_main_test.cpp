@@ -2,6 +2,8 @@
 
 #include "engine/game_main.h"
 #include "engine/game_state.h"
+#include "engine/human_turn.h"
+#include "engine/phase_machine.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/display_window.h"
@@ -11,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -138,6 +141,95 @@ TEST_F(GameTest, WithoutItsArchiveTheGameSaysSoAndLeavesNothingBehind) {
     EXPECT_NE(ShutdownMessages[0].find("res044.pak"), std::string::npos) << ShutdownMessages[0];
     EXPECT_EQ(TempEntries(), std::vector<std::string>{"program"});
     EXPECT_EQ(BackBuffer(), nullptr) << "no window was opened";
+}
+
+// Frames back to back until the person may mark the pass, with nothing moving.
+bool RunToThePass() {
+    SetFramePacing(false);
+    for (int frame = 0; frame < 20000; ++frame) {
+        if (G.GamePhase == PhaseSelectDiscard && G.WaitingForHuman && G.CurrentSeat == 0 &&
+            !AnyCardMoving())
+            return true;
+        RunFrame();
+    }
+    return false;
+}
+
+// A press and its release, both in SDL's queue before the next frame reads the devices.
+void PushPress(Uint32 down, Uint32 up, int button, SDL_Scancode key) {
+    for (Uint32 type : {down, up}) {
+        SDL_Event e{};
+        e.type = type;
+        if (button != 0) {
+            e.button.windowID = DisplayWindowId();
+            e.button.button = static_cast<Uint8>(button);
+        } else {
+            e.key.windowID = DisplayWindowId();
+            e.key.keysym.scancode = key;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+}
+void PushClick() {
+    PushPress(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
+}
+void PushKeyStroke(SDL_Scancode key) {
+    PushPress(SDL_KEYDOWN, SDL_KEYUP, 0, key);
+}
+
+TEST_F(GameTest, AClickOrAKeyStrokeBetweenTwoFramesActsOnce) {
+    StartUp();
+    ASSERT_TRUE(RunToThePass());
+    // The window shows the table unscaled: window pixels are table pixels.
+    const CardSprite& last = G.Hand0[12];
+    SDL_WarpMouseInWindow(SDL_GetWindowFromID(DisplayWindowId()),
+                          static_cast<int>(last.X) + last.Width / 2,
+                          static_cast<int>(last.Y) + last.Height / 2);
+    PushClick();
+    RunFrame();
+    EXPECT_TRUE(G.Hand0[12].Selected);
+    for (int frame = 0; frame < 3; ++frame)
+        RunFrame();
+    EXPECT_EQ(CountPassMarks(), 1) << "one click, one mark";
+
+    // The keyboard: the first stroke shows the focus frame on the first card, drawn in its
+    // own colour along the card's left edge; Enter marks that card.
+    PushKeyStroke(SDL_SCANCODE_RIGHT);
+    RunFrame();
+    ASSERT_EQ(ShownFocusSlot(), 0);
+    const CardSprite& first = G.Hand0[0];
+    // Drawn where the card's place rounds to (a flight may leave it a hair off).
+    const int left = static_cast<int>(std::lround(first.X));
+    const int top = static_cast<int>(std::lround(first.Y));
+    const int edgeY = first.Height / 2;
+    EXPECT_EQ(ReadPixel(BackBuffer(), left, top + edgeY), ReadPixel(Images.FocusFrame, 0, edgeY));
+    EXPECT_NE(ReadPixel(Images.FocusFrame, 0, edgeY), ReadPixel(Images.PassMarkFrame, 0, edgeY));
+    PushKeyStroke(SDL_SCANCODE_RETURN);
+    RunFrame();
+    EXPECT_TRUE(G.Hand0[0].Selected);
+    EXPECT_EQ(CountPassMarks(), 2);
+    // Both show: the pass mark along the edge, the focus just inside it.
+    int inside = 0;
+    while (ReadPixel(Images.PassMarkFrame, inside, edgeY) != Magenta565)
+        ++inside;
+    EXPECT_EQ(ReadPixel(BackBuffer(), left, top + edgeY),
+              ReadPixel(Images.PassMarkFrame, 0, edgeY));
+    EXPECT_EQ(ReadPixel(BackBuffer(), left + inside, top + edgeY),
+              ReadPixel(Images.FocusFrame, inside, edgeY));
+    EXPECT_NE(ReadPixel(Images.FocusFrame, inside, edgeY), Magenta565);
+    SetFramePacing(true);
+}
+
+// The rate is the loop's: frames left undrawn, because nothing changed, count as well.
+TEST_F(GameTest, TheFrameRateCountsEveryFrameTheLoopRuns) {
+    StartUp();
+    ASSERT_TRUE(RunToThePass());
+    RunFrame();
+    DX.FrameRateState = {};
+    for (int frame = 0; frame < 11; ++frame)
+        RunFrame();
+    EXPECT_EQ(DX.FrameRateState.FrameCount, 10) << "the first frame starts the count";
+    SetFramePacing(true);
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderWithOneTrailingSlash) {

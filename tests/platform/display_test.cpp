@@ -169,6 +169,62 @@ TEST_F(DisplayTest, ReadingTheKeyboardAlsoHandlesTheWindowsEvents) {
     EXPECT_FALSE(KeyDown(KeyEscape));
 }
 
+// A press let go before the next read (a quick click, a touchpad's tap, a short key stroke)
+// reads as down for that one read.
+TEST_F(DisplayTest, APressLetGoBeforeTheReadCountsOnce) {
+    GiveMeInput();
+    KeyBoard();
+    Mouse();
+    auto push = [](Uint32 type, int button, SDL_Scancode key, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+            e.button.windowID = DisplayWindowId();
+            e.button.button = static_cast<Uint8>(button);
+        } else {
+            e.key.windowID = DisplayWindowId();
+            e.key.keysym.scancode = key;
+            e.key.repeat = repeat;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    const struct {
+        const char* Name;
+        int SdlButton;
+        int Button;
+    } clicks[] = {{"left", SDL_BUTTON_LEFT, 0}, {"right", SDL_BUTTON_RIGHT, 1}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.Name);
+        push(SDL_MOUSEBUTTONDOWN, c.SdlButton, SDL_SCANCODE_UNKNOWN);
+        push(SDL_MOUSEBUTTONUP, c.SdlButton, SDL_SCANCODE_UNKNOWN);
+        ReadMouse();
+        for (int b = 0; b < 4; ++b)
+            EXPECT_EQ(MouseButtonDown(b), b == c.Button) << b;
+        ReadMouse();
+        EXPECT_FALSE(MouseButtonDown(c.Button));
+    }
+    // The pointer is read again to be drawn; a click that came in just then waits for the
+    // next frame's read.
+    push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
+    push(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
+    DrawMouseCursor(nullptr, 16, 16, 32, 32, true);
+    EXPECT_FALSE(MouseButtonDown(0));
+    ReadMouse();
+    EXPECT_TRUE(MouseButtonDown(0));
+
+    push(SDL_KEYDOWN, 0, SDL_SCANCODE_R);
+    push(SDL_KEYUP, 0, SDL_SCANCODE_R);
+    ReadKeyboard();
+    EXPECT_TRUE(KeyDown(KeyR));
+    EXPECT_FALSE(KeyDown(KeyP));
+    ReadKeyboard();
+    EXPECT_FALSE(KeyDown(KeyR));
+    // A held key's repeats are no new presses.
+    push(SDL_KEYDOWN, 0, SDL_SCANCODE_R, 1);
+    ReadKeyboard();
+    EXPECT_FALSE(KeyDown(KeyR));
+}
+
 TEST_F(DisplayTest, PauseAndWindowState) {
     EXPECT_FALSE(DX.Paused);
     TogglePause();

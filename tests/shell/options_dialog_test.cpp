@@ -277,6 +277,26 @@ TEST_F(OptionsDialogTest, RuleAndSpeedBoxesSetTheirFlags) {
 
 // The layout set-up reads the deck, the speed and the variant, so those are stored before it
 // runs; the screen size and the remaining rules follow after it.
+// The command line's choices are set as clicks would set them; Koupes still takes the jack.
+TEST_F(OptionsDialogTest, TheCommandLinesChoicesAreSetBeforeTheDialogShows) {
+    Dialog->Preselect({.Window = true,
+                       .Deck = 3,
+                       .Koupes = true,
+                       .JackOfDiamonds = true,
+                       .Partnership = true,
+                       .SlowerCardSpeed = true});
+    EXPECT_TRUE(Find<QRadioButton>("Option1")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>("Check4")->isEnabled());
+    Start();
+    EXPECT_FALSE(Seen.FullScreen);
+    EXPECT_EQ(Seen.DeckFolder, "Alten");
+    EXPECT_EQ(DX.ScreenWidth, 1024);
+    EXPECT_TRUE(Seen.KoupesGame);
+    EXPECT_FALSE(Seen.JackOfDiamonds);
+    EXPECT_FALSE(Seen.StandardGame);
+    EXPECT_TRUE(Seen.SlowerCardSpeed);
+}
+
 TEST_F(OptionsDialogTest, LayoutRunsBetweenTheDeckAndTheScreenSize) {
     Click("Option2");
     Click("Check5");

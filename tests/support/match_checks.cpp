@@ -164,7 +164,8 @@ std::string MatchWatch::ReorderChecks(const FrameRecord& record) {
 
 std::string MatchWatch::PassChecks(const FrameRecord& record) {
     std::ostringstream problems;
-    if (record.PhaseBefore == PhaseSelectDiscard && record.Input.RightButton && !record.StrayInput)
+    if (record.PhaseBefore == PhaseSelectDiscard &&
+        (record.Input.RightButton || record.Input.UnmarkKey) && !record.StrayInput)
         ++unmarks_;
     if (record.PhaseBefore == PhaseNormalPlay && record.AimedSlot >= 0 && !G.HumanDone)
         ++refusedClicks_;

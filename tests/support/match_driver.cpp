@@ -42,7 +42,8 @@ bool SameGame(const GameState& a, const GameState& b) {
 
 } // namespace
 
-MatchDriver::MatchDriver(uint32_t seed, const GameOptions& options) : person_(seed ^ 0x5eedu) {
+MatchDriver::MatchDriver(uint32_t seed, const GameOptions& options, PlayedBy hands)
+    : person_(seed ^ 0x5eedu), hands_(hands) {
     StartFreshGame(options);
     DriveTickCount(now_);
     Randomize(seed);
@@ -82,6 +83,32 @@ FrameInput MatchDriver::PointAtStrip(int slot, bool atHome) {
     return input;
 }
 
+FrameInput MatchDriver::ActOn(int slot, bool unmark, FrameRecord& record) {
+    if (hands_ == PlayedBy::Keyboard) return KeyTowards(slot, unmark, record);
+    FrameInput input = PointAtStrip(slot, unmark);
+    (unmark ? input.RightButton : input.LeftButton) = true;
+    if (!unmark) record.AimedSlot = slot;
+    return input;
+}
+
+FrameInput MatchDriver::KeyTowards(int slot, bool unmark, FrameRecord& record) {
+    FrameInput input;
+    const FrameInput& before = last_.Input;
+    if (before.FocusLeftKey || before.FocusRightKey || before.ChooseKey || before.UnmarkKey)
+        return input;
+    if (!G.FocusShown || G.FocusSlot < slot) {
+        input.FocusRightKey = true;
+    } else if (G.FocusSlot > slot) {
+        input.FocusLeftKey = true;
+    } else if (unmark) {
+        input.UnmarkKey = true;
+    } else {
+        input.ChooseKey = true;
+        record.AimedSlot = slot;
+    }
+    return input;
+}
+
 FrameInput MatchDriver::PassTurn(FrameRecord& record) {
     std::set<int> marked = record.MarksBefore;
     if (passPlan_.empty()) {
@@ -94,26 +121,25 @@ FrameInput MatchDriver::PassTurn(FrameRecord& record) {
             passPlan_.push_back(free[i]);
         unmarkPlanned_ = Chance(0.4);
     }
-    if (unmarkPlanned_ && marked.size() == 2) {
-        // Take one mark back with the right button and choose another card instead.
-        unmarkPlanned_ = false;
-        const int dropped = *std::next(marked.begin(), Below(2));
-        FrameInput input = PointAtStrip(dropped, true);
-        input.RightButton = true;
+    if (unmarkPlanned_ && marked.size() == 2 && dropped_ < 0) {
+        // Take one mark back and choose another card instead.
+        dropped_ = *std::next(marked.begin(), Below(2));
         std::vector<int> free;
         for (int k : VisibleSlots())
             if (std::find(passPlan_.begin(), passPlan_.end(), k) == passPlan_.end())
                 free.push_back(k);
-        std::replace(passPlan_.begin(), passPlan_.end(), dropped, free[Below(free.size())]);
-        return input;
+        std::replace(passPlan_.begin(), passPlan_.end(), dropped_, free[Below(free.size())]);
+    }
+    if (dropped_ >= 0) {
+        if (!marked.count(dropped_)) {
+            unmarkPlanned_ = false;
+            dropped_ = -1;
+        } else {
+            return ActOn(dropped_, true, record);
+        }
     }
     for (int slot : passPlan_)
-        if (!marked.count(slot)) {
-            FrameInput input = PointAtStrip(slot, false);
-            input.LeftButton = true;
-            record.AimedSlot = slot;
-            return input;
-        }
+        if (!marked.count(slot)) return ActOn(slot, false, record);
     return {};
 }
 
@@ -130,15 +156,23 @@ FrameInput MatchDriver::PlayTurn(FrameRecord& record) {
         record.Problem = "every card of the hand was refused";
         return {};
     }
-    const int slot = playOrder_[playNext_++];
-    FrameInput input = PointAtStrip(slot, false);
-    input.LeftButton = true;
-    record.AimedSlot = slot;
+    const int slot = playOrder_[playNext_];
+    FrameInput input = ActOn(slot, false, record);
+    // The next card is tried once this one was chosen and refused.
+    if (record.AimedSlot == slot) ++playNext_;
     return input;
 }
 
 FrameInput MatchDriver::StrayInput(FrameRecord& record) {
     FrameInput input;
+    record.StrayInput = true;
+    if (hands_ == PlayedBy::Keyboard) {
+        // Any play key, which may move the focus but nothing else.
+        bool* keys[] = {&input.FocusLeftKey, &input.FocusRightKey, &input.ChooseKey,
+                        &input.UnmarkKey};
+        *keys[Below(4)] = true;
+        return input;
+    }
     if (Chance(0.5)) {
         const std::vector<int> slots = VisibleSlots();
         if (!slots.empty()) input = PointAtStrip(slots[Below(slots.size())], false);
@@ -148,7 +182,6 @@ FrameInput MatchDriver::StrayInput(FrameRecord& record) {
     }
     input.LeftButton = Chance(0.7);
     input.RightButton = !input.LeftButton;
-    record.StrayInput = true;
     return input;
 }
 
@@ -159,6 +192,10 @@ FrameInput MatchDriver::Decide(FrameRecord& record) {
         framesOnScorePage_ = 0;
         reorderTried_ = false;
         FrameInput input;
+        if (hands_ == PlayedBy::Keyboard) {
+            input.ChooseKey = true;
+            return input;
+        }
         input.LeftButton = true;
         input.MouseX = Below(800);
         input.MouseY = Below(600);

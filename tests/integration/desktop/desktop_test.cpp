@@ -39,6 +39,10 @@ constexpr int PaperX = 400, PaperY = 80;
 bool IsFrameBlue(Rgb c) {
     return c.b > 200 && c.r < 120 && c.g < 190;
 }
+// The keyboard's focus frame, inside the blue one where both show.
+bool IsFocusYellow(Rgb c) {
+    return c.r > 200 && c.g > 150 && c.b < 90;
+}
 bool IsPageRed(Rgb c) {
     return c.r > 110 && c.g < 60 && c.b < 70;
 }
@@ -83,6 +87,8 @@ class Desktop : public ::testing::Test {
         // No sound card on the virtual desktop; the game plays silently.
         env.push_back("SDL_AUDIODRIVER=dummy");
         env.push_back(LeakCheckOptions());
+        // The game says when the player's first turn has come.
+        env.push_back("HEARTS_TRACE_STARTUP=1");
         return env;
     }
 
@@ -145,6 +151,12 @@ class Desktop : public ::testing::Test {
         RunTool({"xdotool", "mousemove", std::to_string(sx), std::to_string(sy), "mousedown", "1"});
     }
     void Release() { RunTool({"xdotool", "mouseup", "1"}); }
+    // A plain click: press and release at once, as a touchpad's tap gives them.
+    void Click(double x, double y) {
+        int sx = 0, sy = 0;
+        Map(x, y, sx, sy);
+        RunTool({"xdotool", "mousemove", std::to_string(sx), std::to_string(sy), "click", "1"});
+    }
 
     static int SlotX(int slot) { return HandX + HandStep * slot; }
 
@@ -154,10 +166,11 @@ class Desktop : public ::testing::Test {
         return IsWhite(c) && !IsBaize(c) && !IsBlack(c);
     }
     // All thirteen cards of the human face up in their slots: every strip shows a face, and so
-    // does the right part of the last card, which no other card covers.
-    bool HandFaceUp(const Snapshot& shot) const {
+    // does the right part of the last card, which no other card covers. The strip under the
+    // keyboard's focus frame (`focused`) is not looked at: the frame covers its margin.
+    bool HandFaceUp(const Snapshot& shot, int focused = -1) const {
         for (int slot = 0; slot < Slots; ++slot)
-            if (!FaceAt(shot, SlotX(slot) + 6, HandY + 75)) return false;
+            if (slot != focused && !FaceAt(shot, SlotX(slot) + 6, HandY + 75)) return false;
         return FaceAt(shot, SlotX(Slots - 1) + 95, HandY + 75);
     }
     // The last card of every computer hand lies in its slot: the whole deal is on the table.
@@ -188,11 +201,12 @@ class Desktop : public ::testing::Test {
         return ink;
     }
 
-    // What a card's visible strip shows above the pointer: its corner index.
+    // What a card's visible strip shows above the pointer: its corner index, right of and
+    // below the band the keyboard's focus frame may be drawn in.
     std::vector<uint32_t> StripPixels(const Snapshot& shot, int slot, int nextSlot) const {
         const int right = nextSlot < 0 ? SlotX(slot) + CardWidth : SlotX(nextSlot);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        Map(SlotX(slot) + 2, HandY + 3, x0, y0);
+        Map(SlotX(slot) + 10, HandY + 10, x0, y0);
         Map(right - 2, HandY + 55, x1, y1);
         std::vector<uint32_t> pixels;
         for (int y = y0; y < y1; ++y)
@@ -219,30 +233,96 @@ class Desktop : public ::testing::Test {
         return last;
     }
 
-    // Holds the left button on one strip after the other, left to right, until a card leaves
-    // the hand (a refused card stays). Answers the slot that left, -1 if none did in time.
-    int PlayACard(std::vector<int>& slots, double seconds) {
+    // Does `choose` to the card at `index` of the hand and answers which index left the hand
+    // (a refused card stays), -1 for none.
+    int ChooseAndSee(std::vector<int>& slots, const std::function<void()>& choose) {
+        const std::vector<std::vector<uint32_t>> before = SettledStrips(slots);
+        choose();
+        WaitUntil([&] { return Strips(screen_.Grab(), slots) != before; }, 0.7, 20);
+        // A trick flying over the hand changes it for a moment only.
+        const std::vector<std::vector<uint32_t>> after = SettledStrips(slots);
+        std::vector<size_t> gone;
+        for (size_t s = 0; s < slots.size(); ++s)
+            if (after[s] != before[s]) gone.push_back(s);
+        if (gone.size() != 1) return -1;
+        slots.erase(slots.begin() + static_cast<long>(gone[0]));
+        return static_cast<int>(gone[0]);
+    }
+
+    // Clicks one strip after the other, left to right, until a card leaves the hand. Answers
+    // whether one did in time.
+    bool PlayACard(std::vector<int>& slots, double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             for (size_t i = 0; i < slots.size(); ++i) {
-                const std::vector<std::vector<uint32_t>> before = SettledStrips(slots);
                 const int right = i + 1 < slots.size() ? SlotX(slots[i + 1]) : SlotX(slots[i]) + 60;
-                Press((SlotX(slots[i]) + right) / 2.0, HandY + 120);
-                WaitUntil([&] { return Strips(screen_.Grab(), slots) != before; }, 0.7, 20);
-                Release();
-                // A trick flying over the hand changes it for a moment only; and on a slow
-                // machine the card may leave only after the button is up.
-                const std::vector<std::vector<uint32_t>> after = SettledStrips(slots);
-                std::vector<size_t> gone;
-                for (size_t s = 0; s < slots.size(); ++s)
-                    if (after[s] != before[s]) gone.push_back(s);
-                if (gone.size() != 1) continue;
-                const int slot = slots[gone[0]];
-                slots.erase(slots.begin() + static_cast<long>(gone[0]));
-                return slot;
+                if (ChooseAndSee(slots,
+                                 [&] { Click((SlotX(slots[i]) + right) / 2.0, HandY + 120); }) >= 0)
+                    return true;
             }
         }
-        return -1;
+        return false;
+    }
+
+    // The focus frame shows on the card at `index` of the hand.
+    bool FocusShownOn(const std::vector<int>& slots, int index) {
+        return IsFocusYellow(At(screen_.Grab(), SlotX(slots[index]) + 6, HandY + 75));
+    }
+    // The keyboard's focus frame goes from card to card with Left and Right; `focus` is where
+    // it is, as an index into the hand. Each key is pressed once the frame has answered the
+    // last, as a person watching it would.
+    void MoveFocusTo(const std::vector<int>& slots, int& focus, int index) {
+        // Once its card has left, the frame goes to the next one by itself.
+        EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, focus); }, 30));
+        while (focus != index) {
+            const bool right = focus < index;
+            Key(right ? "Right" : "Left");
+            focus += right ? 1 : -1;
+            EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, focus); }, 10));
+        }
+    }
+    // Enter on one card after the other, left to right, until a card leaves the hand. The focus
+    // then stands on the card that took its place (or the last card).
+    bool PlayACardByKeyboard(std::vector<int>& slots, int& focus, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+                MoveFocusTo(slots, focus, i);
+                if (ChooseAndSee(slots, [&] { Key("Return"); }) < 0) continue;
+                focus = std::min(focus, static_cast<int>(slots.size()) - 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Starts the game and passes the options dialog with Enter; false when no table came.
+    bool StartTheGame() {
+        if (!WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
+            return false;
+        Screenshot("01_options_dialog");
+        if (!WaitUntil(
+                [&] {
+                    if (std::optional<TopWindow> dialog = Dialog()) {
+                        Focus(*dialog);
+                        Key("Return");
+                    }
+                    return WaitUntil([&] { return Table().has_value(); }, 5);
+                },
+                90))
+            return false;
+        table_ = *Table();
+        return true;
+    }
+
+    // The deal: thirteen face-up cards where the human's hand lies, and the others dealt.
+    bool WaitForTheDeal() {
+        return WaitUntil(
+            [&] {
+                const Snapshot shot = screen_.Grab();
+                return HandFaceUp(shot) && ComputerHandsDealt(shot);
+            },
+            120);
     }
 
     XScreen screen_;
@@ -254,54 +334,31 @@ class Desktop : public ::testing::Test {
 TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     GameProcess game({HEARTS_PROGRAM}, GameEnvironment(), work_ + "/game.log");
     ASSERT_TRUE(game.Started());
-
-    // The options dialog comes first; Enter starts the game.
-    ASSERT_TRUE(WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
-        << game.Output();
-    Screenshot("01_options_dialog");
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            if (std::optional<TopWindow> dialog = Dialog()) {
-                Focus(*dialog);
-                Key("Return");
-            }
-            return WaitUntil([&] { return Table().has_value(); }, 5);
-        },
-        90))
-        << game.Output();
-    table_ = *Table();
-    Focus(table_);
+    // Nobody gives the game's window the keyboard here: it takes it itself.
+    ASSERT_TRUE(StartTheGame()) << game.Output();
     EXPECT_FALSE(Dialog()) << "the dialog is gone once the game runs";
-
-    // The deal: thirteen face-up cards where the human's hand lies.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const Snapshot shot = screen_.Grab();
-            return HandFaceUp(shot) && ComputerHandsDealt(shot);
-        },
-        120))
-        << game.Output();
+    ASSERT_TRUE(WaitForTheDeal()) << game.Output();
     Screenshot("02_dealt");
     EXPECT_TRUE(TmpEntries().empty()) << "the unpacked tree is gone while the game runs";
 
-    // Three cards marked by clicks: the blue frame shows on the first two, the third passes.
+    // Three cards marked by plain clicks once the player's turn has come: the blue frame shows
+    // on the first two, the third passes.
+    ASSERT_TRUE(game.WaitForOutput("the player's turn", 60)) << game.Output();
     std::vector<int> slots;
     for (int slot = 0; slot < Slots; ++slot)
         slots.push_back(slot);
     const int marked[] = {1, 6, 12};
     for (int i = 0; i < 2; ++i) {
-        Press(SlotX(marked[i]) + 16, HandY + 120);
+        Click(SlotX(marked[i]) + 16, HandY + 120);
         EXPECT_TRUE(WaitUntil(
             [&] { return IsFrameBlue(At(screen_.Grab(), SlotX(marked[i]) + 1.5, HandY + 75)); },
             10))
             << "slot " << marked[i];
-        Release();
     }
     Screenshot("03_two_marked");
     const std::vector<std::vector<uint32_t>> beforePass = SettledStrips(slots);
-    Press(SlotX(marked[2]) + 50, HandY + 120);
+    Click(SlotX(marked[2]) + 50, HandY + 120);
     EXPECT_TRUE(WaitUntil([&] { return Strips(screen_.Grab(), slots) != beforePass; }, 10));
-    Release();
     // Three cards come back from the right: the hand is whole again.
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -315,7 +372,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     // Thirteen tricks, the human's card chosen by clicking the strips left to right.
     for (int trick = 0; trick < Slots; ++trick) {
         SCOPED_TRACE("trick " + std::to_string(trick + 1));
-        ASSERT_GE(PlayACard(slots, 120), 0) << "no card could be played";
+        ASSERT_TRUE(PlayACard(slots, 120)) << "no card could be played";
         if (trick == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             Screenshot("05_first_trick");
@@ -337,21 +394,80 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     }
 
     // A click anywhere starts the next deal.
-    Press(400, 300);
+    Click(400, 300);
     EXPECT_TRUE(WaitUntil([&] { return !ScorePageShown(screen_.Grab()); }, 20));
-    Release();
-    EXPECT_TRUE(WaitUntil([&] { return FaceAt(screen_.Grab(), SlotX(1) + 6, HandY + 75); }, 60))
-        << "the human's second card is dealt";
+    ASSERT_TRUE(WaitForTheDeal()) << game.Output();
     Screenshot("07_next_deal");
 
+    // The second deal by keyboard alone, the pointer left where it is: the first key shows the
+    // focus frame on the first card, Enter marks, the third mark passes.
+    slots.clear();
+    for (int slot = 0; slot < Slots; ++slot)
+        slots.push_back(slot);
+    Key("Right");
+    int focus = 0;
+    EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, 0); }, 10)) << "the focus frame";
+    auto markShown = [&](int index) {
+        return IsFrameBlue(At(screen_.Grab(), SlotX(index) + 1.5, HandY + 75));
+    };
+    // Enter marks the card once the player's turn has come (a second Enter on a marked card
+    // changes nothing).
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Key("Return");
+            return WaitUntil([&] { return markShown(0); }, 1);
+        },
+        60));
+    MoveFocusTo(slots, focus, 3);
+    Key("Return");
+    EXPECT_TRUE(WaitUntil([&] { return markShown(3); }, 10));
+    MoveFocusTo(slots, focus, 5);
+    Screenshot("08_keyboard_focus");
+    Key("Return");
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const Snapshot shot = screen_.Grab();
+            return HandFaceUp(shot, focus) && !IsFrameBlue(At(shot, SlotX(0) + 1.5, HandY + 75));
+        },
+        60))
+        << "the keyboard's pass";
+    for (int trick = 0; trick < Slots; ++trick) {
+        SCOPED_TRACE("trick by keyboard " + std::to_string(trick + 1));
+        ASSERT_TRUE(PlayACardByKeyboard(slots, focus, 120)) << "no card could be played";
+    }
+    const bool scorePage = WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60);
+    Screenshot("09_keyboard_deal_scored");
+    ASSERT_TRUE(scorePage);
+    Key("Return");
+    EXPECT_TRUE(WaitUntil([&] { return !ScorePageShown(screen_.Grab()); }, 20))
+        << "Enter leaves the score page";
+
     // Esc leaves: exit code 0 and nothing left in $TMPDIR.
-    Focus(table_);
     ASSERT_TRUE(HoldKeyUntil(
         "Escape", [&] { return !game.Running(); }, 60))
         << "Esc did not end the game";
     EXPECT_EQ(game.ExitCode(), 0) << game.Output();
     EXPECT_TRUE(TmpEntries().empty());
     EXPECT_FALSE(SanitizerReported(game.Output())) << game.Output();
+}
+
+// The game's window takes the keyboard when it appears, without a window manager and without
+// the pointer moving: Esc ends the game right away.
+TEST_F(Desktop, EscRightAfterTheTableAppearsEndsTheGame) {
+    GameProcess game({HEARTS_PROGRAM}, GameEnvironment(), work_ + "/esc.log");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(StartTheGame()) << game.Output();
+    // Tapped again until the game ends: a tap that comes before the window is on screen goes
+    // nowhere, but no other program gives the game the keyboard later.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            Key("Escape");
+            return !game.Running();
+        },
+        60))
+        << "Esc did not end the game";
+    EXPECT_EQ(game.ExitCode(), 0) << game.Output();
+    EXPECT_TRUE(TmpEntries().empty());
 }
 
 TEST_F(Desktop, ABrokenArchiveIsReportedAndNothingIsLeftBehind) {
