@@ -196,18 +196,14 @@ void MainLoopPass() {
     if (DX.CloseRequested) ExitGame();
 }
 
-bool NewPress(bool keyDown, bool& latch) {
+bool PauseKeyToggles(bool keyDown) {
     if (!keyDown) {
-        latch = false;
+        G.PauseKeyLatch = false;
         return false;
     }
-    if (latch) return false;
-    latch = true;
+    if (G.PauseKeyLatch) return false;
+    G.PauseKeyLatch = true;
     return true;
-}
-
-bool PauseKeyToggles(bool keyDown) {
-    return NewPress(keyDown, G.PauseKeyLatch);
 }
 
 void FormatWindowCaption(int mouseX, int mouseY, float fps, std::string& caption) {
@@ -229,9 +225,8 @@ void RunFrame() {
         return;
     }
     if (PauseKeyToggles(KeyDown(KeyP))) TogglePause();
-    const bool enter = KeyDown(KeyReturn) || KeyDown(KeyPadEnter);
-    const bool altEnter = enter && (KeyDown(KeyLeftAlt) || KeyDown(KeyRightAlt));
-    if (NewPress(altEnter, G.FullScreenKeyLatch)) {
+    if (DX.DisplayModeSwitchRequested) {
+        DX.DisplayModeSwitchRequested = false;
         // The window system may throw the pictures away on the way, as when the display is
         // lost: they are built again from memory.
         ToggleFullScreen();
@@ -247,7 +242,7 @@ void RunFrame() {
     input.MouseY = DX.MouseY;
     input.FocusLeftKey = KeyDown(KeyLeft);
     input.FocusRightKey = KeyDown(KeyRight);
-    input.ChooseKey = KeyDown(KeySpace) || (enter && !altEnter);
+    input.ChooseKey = KeyDown(KeySpace) || KeyDown(KeyReturn) || KeyDown(KeyPadEnter);
     input.UnmarkKey = KeyDown(KeyBackspace);
     ReactToInput(input);
 

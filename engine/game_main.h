@@ -38,11 +38,8 @@ void WaitForDisplay();
 // Releases the pictures, fonts and sounds and ends the program with exit code 0.
 void ExitGame();
 
-// A key's press latch: true for the frame a key went down, however long it is then held
-// (`latch` remembers that it is held).
-bool NewPress(bool keyDown, bool& latch);
-// The P key's: a press toggles the pause once. Answers whether this frame's key state toggles
-// the pause.
+// The P key's press latch: a press toggles the pause once, however long the key is held.
+// Answers whether this frame's key state toggles the pause.
 bool PauseKeyToggles(bool keyDown);
 
 // The windowed display's caption: the pointer position and the frame rate.

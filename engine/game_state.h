@@ -126,8 +126,7 @@ struct GameState : TableLayoutValues {
     bool HumanCommitted = false;
     bool HeartsBroken = false;
     bool Running = false;
-    bool PauseKeyLatch = false;      // P was acted on and is still held
-    bool FullScreenKeyLatch = false; // Alt+Enter likewise
+    bool PauseKeyLatch = false; // P was acted on and is still held
     // Play by keyboard: the slot of the human's hand the focus frame is on (-1 none yet),
     // whether the frame shows (from a play key until the mouse moves), where the pointer was
     // at that key, and which play keys were held in the last frame (Left, Right, Space or

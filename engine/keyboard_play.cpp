@@ -45,8 +45,9 @@ void ReactToPlayKeys(const FrameInput& input) {
         anyPressed = anyPressed || pressed[key];
     }
     G.PlayKeysHeld = down;
-    // A frame that shows stays on a card: when its card leaves the hand it moves on at once.
-    if (G.FocusShown) KeepFocusOnACard();
+    // A frame that shows stays on a card: once its card has left the hand (and the passed
+    // cards that may take its place have come), it moves on by itself.
+    if (G.FocusShown && !AnyCardMoving()) KeepFocusOnACard();
 
     if (!anyPressed) {
         // The mouse takes over again as soon as it moves.

@@ -154,6 +154,22 @@ void WindowedSize(int& w, int& h) {
     h = fit.bottom - fit.top;
 }
 
+SDL_Window* OpenWindow(bool fullScreen) {
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED), 0, 0};
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (fullScreen) {
+        // Made the size of the desktop from the start: without a window manager (a bare X
+        // server) nobody turns the window into a full-screen one, and it must cover the
+        // screen all the same.
+        flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_GetDisplayBounds(0, &place) != 0) place = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
+    } else {
+        WindowedSize(place.w, place.h);
+    }
+    return SDL_CreateWindow(WindowTitle, place.x, place.y, place.w, place.h, flags);
+}
+
 // The keys are read from the game's own window only, so it takes the keyboard when it opens
 // and whenever it is shown again: a window manager is asked to raise and activate it, and on a
 // bare X server, where nobody would, the window takes the focus itself.
@@ -187,19 +203,7 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     }
     VideoStarted = true;
 
-    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                   static_cast<int>(SDL_WINDOWPOS_CENTERED), 0, 0};
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (FullScreen) {
-        // Made the size of the desktop from the start: without a window manager (a bare X
-        // server) nobody turns the window into a full-screen one, and it must cover the
-        // screen all the same.
-        flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (SDL_GetDisplayBounds(0, &place) != 0) place = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
-    } else {
-        WindowedSize(place.w, place.h);
-    }
-    Window = SDL_CreateWindow(WindowTitle, place.x, place.y, place.w, place.h, flags);
+    Window = OpenWindow(FullScreen);
     if (Window == nullptr) {
         FailDirectX("The window cannot be opened");
         return;
@@ -231,25 +235,25 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
 
 void ToggleFullScreen() {
     if (Window == nullptr) return;
+    // The window is made anew in the other mode, as it was opened: switching a window to full
+    // screen in place needs a window manager, which a bare X server does not have.
     const bool toFullScreen = DX.WindowedDisplay;
-    // As at the opening, the window is given the size it is to have: without a window manager
-    // nobody else would.
-    if (toFullScreen) {
-        SDL_Rect desktop{0, 0, DX.ScreenWidth, DX.ScreenHeight};
-        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(Window), &desktop);
-        SDL_SetWindowPosition(Window, desktop.x, desktop.y);
-        SDL_SetWindowSize(Window, desktop.w, desktop.h);
-        if (SDL_SetWindowFullscreen(Window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
-    } else {
-        if (SDL_SetWindowFullscreen(Window, 0) != 0) return;
-        int w = 0, h = 0;
-        WindowedSize(w, h);
-        SDL_SetWindowSize(Window, w, h);
-        SDL_SetWindowPosition(Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    DropRenderer();
+    SDL_DestroyWindow(Window);
+    Window = OpenWindow(toFullScreen);
+    if (Window == nullptr) {
+        FailDirectX("The window cannot be opened");
+        return;
     }
+    // Full screen the game draws its own pointer everywhere; windowed, CheckWindowState shows
+    // the system's over the bars.
+    SDL_ShowCursor(DX.SystemCursorShown || !toFullScreen ? SDL_ENABLE : SDL_DISABLE);
+    TakeKeyboardFocus();
+    // The keys that were down went with the old window; none is held in the new one.
+    SDL_ResetKeyboard();
+    DX.KeyState = {};
+    DX.KeysPressed = {};
     DX.WindowedDisplay = !toFullScreen;
-    // Full screen the game draws its own pointer everywhere.
-    if (toFullScreen && !DX.SystemCursorShown) SDL_ShowCursor(SDL_DISABLE);
     UpdateWindowRect();
     RedrawNeeded = true;
 }
@@ -400,9 +404,16 @@ void PumpDisplayEvents() {
         // Presses are noted as they come, so that one let go before the next read still counts.
         // The key's own repeats are not presses.
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0)
-                if (const int code = KeyCodeOfScancode(e.key.keysym.scancode); code != 0)
-                    DX.KeysPressed[code] = 1;
+            if (e.key.repeat != 0) break;
+            // Alt+Enter asks for the other display mode, and is no Enter of the game's.
+            if ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                 e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                (e.key.keysym.mod & KMOD_ALT) != 0) {
+                DX.DisplayModeSwitchRequested = true;
+                break;
+            }
+            if (const int code = KeyCodeOfScancode(e.key.keysym.scancode); code != 0)
+                DX.KeysPressed[code] = 1;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (const int button = ButtonOfSdlButton(e.button.button); button >= 0)
@@ -416,6 +427,14 @@ void PumpDisplayEvents() {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateWindowRect();
                 RedrawNeeded = true;
+                // A renderer made before the window got its size may still draw for the old
+                // one: it is built anew for the new size.
+                if (Renderer != nullptr) {
+                    int ow = 0, oh = 0, ww = 0, wh = 0;
+                    SDL_GetRendererOutputSize(Renderer, &ow, &oh);
+                    SDL_GetWindowSizeInPixels(Window, &ww, &wh);
+                    if (ow != ww || oh != wh) RendererLost = true;
+                }
                 break;
             // The window system may have thrown away what the window showed.
             case SDL_WINDOWEVENT_EXPOSED:

@@ -58,8 +58,8 @@ void RestoreAllSurfaces();
 // the black bars but hides it over the picture, where the game draws its own.
 void CheckWindowState();
 
-// Switches between full screen and the window (Alt+Enter). The caller rebuilds the surfaces and
-// the pictures afterwards, as after a lost display.
+// Switches between full screen and the window (Alt+Enter): the window is made anew in the other
+// mode. The caller rebuilds the surfaces and the pictures afterwards, as after a lost display.
 void ToggleFullScreen();
 
 // Flips DX.Paused; a windowed pause shows the system pointer.

@@ -39,6 +39,8 @@ struct DisplayState {
     bool SystemCursorShown = false;
     // The player closed the window; the main loop ends the game when it sees this.
     bool CloseRequested = false;
+    // Alt+Enter was pressed: the next frame switches between full screen and the window.
+    bool DisplayModeSwitchRequested = false;
 
     FrameRateRecord FrameRateState{};
 

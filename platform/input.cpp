@@ -136,6 +136,8 @@ void ReadKeyboardFrom(const uint8_t* scancodeState, int count) {
     }
 }
 
+namespace {
+// The pointer's place in window pixels, in back-buffer pixels within the bounds.
 void MovePointerTo(int32_t cursorX, int32_t cursorY) {
     DX.CursorX = cursorX;
     DX.CursorY = cursorY;
@@ -145,6 +147,7 @@ void MovePointerTo(int32_t cursorX, int32_t cursorY) {
     DX.MouseX = ClampToBounds(DX.MouseX, DX.MouseBounds.left, DX.MouseBounds.right);
     DX.MouseY = ClampToBounds(DX.MouseY, DX.MouseBounds.top, DX.MouseBounds.bottom);
 }
+} // namespace
 
 void ReadMouseFrom(int32_t cursorX, int32_t cursorY, uint32_t buttonBits) {
     MovePointerTo(cursorX, cursorY);

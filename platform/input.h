@@ -19,9 +19,6 @@ inline constexpr uint8_t KeySpace = 57;
 inline constexpr uint8_t KeyPadEnter = 156;
 inline constexpr uint8_t KeyLeft = 203;
 inline constexpr uint8_t KeyRight = 205;
-// With Enter: full screen or the window.
-inline constexpr uint8_t KeyLeftAlt = 56;
-inline constexpr uint8_t KeyRightAlt = 184;
 
 // Sets up input on the open display; fails with "Error in function GiveMeInput() " without one.
 void GiveMeInput();

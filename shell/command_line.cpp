@@ -94,6 +94,7 @@ Keys at the table:
   Left, Right                    move the frame along your cards
   R                              sort your hand (before your first card of the deal)
   P                              pause
+  Alt+Enter                      full screen or a window
   Esc                            leave the game
 
 The pictures, fonts and sounds are read from res044.pak in the program's own folder.

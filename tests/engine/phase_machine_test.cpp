@@ -177,13 +177,18 @@ TEST(ReorderKey, OnlyAtThePersonsTurnWithAFullHand) {
     }
 }
 
-TEST(ReorderKey, TheHandIsSortedAndThePhaseComesBack) {
+// The person marking pass cards with all thirteen in hand, the hand in no order.
+void StartThePass() {
     StartFreshGame();
     Randomize(2);
     GiveSeat(0, "9D 2C KH QS AC 10H 3S JD 4C AH 9S 7D 2H");
     G.GamePhase = PhaseSelectDiscard;
     G.CurrentSeat = 0;
     G.WaitingForHuman = true;
+}
+
+TEST(ReorderKey, TheHandIsSortedAndThePhaseComesBack) {
+    StartThePass();
     RunFrameLogic({.ReorderKey = true});
     std::vector<std::string> phases = {G.GamePhase};
     for (int frame = 0; frame < 200 && G.GamePhase != PhaseSelectDiscard; ++frame) {
@@ -204,12 +209,7 @@ TEST(ReorderKey, TheHandIsSortedAndThePhaseComesBack) {
 }
 
 TEST(ReorderKey, TakesEveryPassMarkBackAndThePassStartsAgain) {
-    StartFreshGame();
-    Randomize(2);
-    GiveSeat(0, "9D 2C KH QS AC 10H 3S JD 4C AH 9S 7D 2H");
-    G.GamePhase = PhaseSelectDiscard;
-    G.CurrentSeat = 0;
-    G.WaitingForHuman = true;
+    StartThePass();
     G.Hand0[0].Selected = G.Hand0[5].Selected = true; // 9D and 10H
     RunFrameLogic({.ReorderKey = true});
     for (int frame = 0; frame < 200 && G.GamePhase != PhaseSelectDiscard; ++frame)

@@ -118,6 +118,12 @@ class Desktop : public ::testing::Test {
     std::optional<TopWindow> Table() {
         return FindWindow([&](const TopWindow& w) { return w.Width >= 1000; });
     }
+    // The game in a window of the table's own size; its title shows the pointer and the rate.
+    std::optional<TopWindow> WindowedTable() {
+        for (const TopWindow& w : screen_.Windows())
+            if (w.Viewable && w.Width == TableWidth && w.Height == TableHeight) return w;
+        return std::nullopt;
+    }
 
     // Without a window manager nobody hands out the keyboard; the test does what one would.
     void Focus(const TopWindow& w) { RunTool({"xdotool", "windowfocus", std::to_string(w.Id)}); }
@@ -165,12 +171,14 @@ class Desktop : public ::testing::Test {
         const Rgb c = At(shot, x, y);
         return IsWhite(c) && !IsBaize(c) && !IsBlack(c);
     }
-    // All thirteen cards of the human face up in their slots: every strip shows a face, and so
-    // does the right part of the last card, which no other card covers. The strip under the
-    // keyboard's focus frame (`focused`) is not looked at: the frame covers its margin.
-    bool HandFaceUp(const Snapshot& shot, int focused = -1) const {
+    // All thirteen cards of the human face up in their slots: every strip shows a face (or the
+    // keyboard's focus frame over its margin), and so does the right part of the last card,
+    // which no other card covers.
+    bool HandFaceUp(const Snapshot& shot) const {
         for (int slot = 0; slot < Slots; ++slot)
-            if (slot != focused && !FaceAt(shot, SlotX(slot) + 6, HandY + 75)) return false;
+            if (!FaceAt(shot, SlotX(slot) + 6, HandY + 75) &&
+                !IsFocusYellow(At(shot, SlotX(slot) + 6, HandY + 75)))
+                return false;
         return FaceAt(shot, SlotX(Slots - 1) + 95, HandY + 75);
     }
     // The last card of every computer hand lies in its slot: the whole deal is on the table.
@@ -201,10 +209,10 @@ class Desktop : public ::testing::Test {
         return ink;
     }
 
-    // What a card's visible strip shows above the pointer: its corner index, right of and
-    // below the band the keyboard's focus frame may be drawn in.
+    // What a card's visible strip shows above the pointer: its corner index, inside the band
+    // the keyboard's focus frame may be drawn in.
     std::vector<uint32_t> StripPixels(const Snapshot& shot, int slot, int nextSlot) const {
-        const int right = nextSlot < 0 ? SlotX(slot) + CardWidth : SlotX(nextSlot);
+        const int right = nextSlot < 0 ? SlotX(slot) + CardWidth - 8 : SlotX(nextSlot);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         Map(SlotX(slot) + 10, HandY + 10, x0, y0);
         Map(right - 2, HandY + 55, x1, y1);
@@ -273,7 +281,10 @@ class Desktop : public ::testing::Test {
     // last, as a person watching it would.
     void MoveFocusTo(const std::vector<int>& slots, int& focus, int index) {
         // Once its card has left, the frame goes to the next one by itself.
-        EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, focus); }, 30));
+        if (!WaitUntil([&] { return FocusShownOn(slots, focus); }, 30)) {
+            Screenshot("focus_lost");
+            ADD_FAILURE() << "no focus frame on index " << focus << " of " << slots.size();
+        }
         while (focus != index) {
             const bool right = focus < index;
             Key(right ? "Right" : "Left");
@@ -281,23 +292,53 @@ class Desktop : public ::testing::Test {
             EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, focus); }, 10));
         }
     }
-    // Enter on one card after the other, left to right, until a card leaves the hand. The focus
-    // then stands on the card that took its place (or the last card).
-    bool PlayACardByKeyboard(std::vector<int>& slots, int& focus, double seconds) {
+    // The slot the focus frame is on, -1 while none shows.
+    int FocusedSlot() {
+        const Snapshot shot = screen_.Grab();
+        for (int slot = 0; slot < Slots; ++slot)
+            if (IsFocusYellow(At(shot, SlotX(slot) + 6, HandY + 75))) return slot;
+        return -1;
+    }
+    // Presses `key` and waits a moment for the frame to leave `from`; where it is then.
+    int PressAndFollow(const char* key, int from) {
+        Key(key);
+        int now = from;
+        WaitUntil(
+            [&] {
+                now = FocusedSlot();
+                return now != from;
+            },
+            1);
+        return now;
+    }
+    // Enter on the framed card, walking the frame from the right end of the hand to the left,
+    // until a card leaves the hand: its frame goes with it (a refused card keeps it). Answers
+    // whether one did in time.
+    bool PlayACardByKeyboard(double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
-            for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-                MoveFocusTo(slots, focus, i);
-                if (ChooseAndSee(slots, [&] { Key("Return"); }) < 0) continue;
-                focus = std::min(focus, static_cast<int>(slots.size()) - 1);
-                return true;
+            int at = FocusedSlot();
+            if (at < 0) at = PressAndFollow("Right", at);
+            // To the right end of the hand: there the frame stays where it is.
+            while (at >= 0) {
+                const int next = PressAndFollow("Right", at);
+                if (next == at || next < 0) break;
+                at = next;
+            }
+            while (at >= 0) {
+                if (PressAndFollow("Return", at) != at) return true;
+                const int left = PressAndFollow("Left", at);
+                if (left == at) break;
+                at = left;
             }
         }
         return false;
     }
 
-    // Starts the game and passes the options dialog with Enter; false when no table came.
-    bool StartTheGame() {
+    // Passes the options dialog with Enter; false when no table came (full screen, or in a
+    // window of its own size for `windowed`).
+    bool StartTheGame(bool windowed = false) {
+        auto table = [&] { return windowed ? WindowedTable() : Table(); };
         if (!WaitUntil([&] { return Dialog() && !IsBlack(screen_.Grab().At(512, 384)); }, 90))
             return false;
         Screenshot("01_options_dialog");
@@ -307,11 +348,11 @@ class Desktop : public ::testing::Test {
                         Focus(*dialog);
                         Key("Return");
                     }
-                    return WaitUntil([&] { return Table().has_value(); }, 5);
+                    return WaitUntil([&] { return table().has_value(); }, 5);
                 },
                 90))
             return false;
-        table_ = *Table();
+        table_ = *table();
         return true;
     }
 
@@ -427,13 +468,13 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             const Snapshot shot = screen_.Grab();
-            return HandFaceUp(shot, focus) && !IsFrameBlue(At(shot, SlotX(0) + 1.5, HandY + 75));
+            return HandFaceUp(shot) && !IsFrameBlue(At(shot, SlotX(0) + 1.5, HandY + 75));
         },
         60))
         << "the keyboard's pass";
     for (int trick = 0; trick < Slots; ++trick) {
         SCOPED_TRACE("trick by keyboard " + std::to_string(trick + 1));
-        ASSERT_TRUE(PlayACardByKeyboard(slots, focus, 120)) << "no card could be played";
+        ASSERT_TRUE(PlayACardByKeyboard(120)) << "no card could be played";
     }
     const bool scorePage = WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60);
     Screenshot("09_keyboard_deal_scored");
@@ -441,6 +482,29 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     Key("Return");
     EXPECT_TRUE(WaitUntil([&] { return !ScorePageShown(screen_.Grab()); }, 20))
         << "Enter leaves the score page";
+
+    // Alt+Enter: the table in a window of its own size, then full screen again, the same.
+    ASSERT_TRUE(WaitForTheDeal()) << game.Output();
+    for (int slot = 0; slot < Slots; ++slot)
+        slots.push_back(slot);
+    const std::vector<std::vector<uint32_t>> fullScreen = SettledStrips(slots);
+    Key("alt+Return");
+    ASSERT_TRUE(WaitUntil([&] { return WindowedTable().has_value(); }, 30)) << "no window";
+    table_ = *WindowedTable();
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const Snapshot shot = screen_.Grab();
+            return HandFaceUp(shot) && ComputerHandsDealt(shot);
+        },
+        30))
+        << "the table in the window";
+    Screenshot("10_windowed");
+    Key("alt+Return");
+    ASSERT_TRUE(WaitUntil([&] { return Table().has_value() && !WindowedTable(); }, 30))
+        << "not full screen again";
+    table_ = *Table();
+    EXPECT_EQ(SettledStrips(slots), fullScreen) << "the hand as it was";
+    Screenshot("11_full_screen_again");
 
     // Esc leaves: exit code 0 and nothing left in $TMPDIR.
     ASSERT_TRUE(HoldKeyUntil(
@@ -452,11 +516,12 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
 }
 
 // The game's window takes the keyboard when it appears, without a window manager and without
-// the pointer moving: Esc ends the game right away.
+// the pointer moving: Esc ends the game right away. Started with --window, the table comes in
+// a window of its own size.
 TEST_F(Desktop, EscRightAfterTheTableAppearsEndsTheGame) {
-    GameProcess game({HEARTS_PROGRAM}, GameEnvironment(), work_ + "/esc.log");
+    GameProcess game({HEARTS_PROGRAM, "--window"}, GameEnvironment(), work_ + "/esc.log");
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(StartTheGame()) << game.Output();
+    ASSERT_TRUE(StartTheGame(true)) << game.Output();
     // Tapped again until the game ends: a tap that comes before the window is on screen goes
     // nowhere, but no other program gives the game the keyboard later.
     ASSERT_TRUE(WaitUntil(
