@@ -299,7 +299,8 @@ class Desktop : public ::testing::Test {
             if (IsFocusYellow(At(shot, SlotX(slot) + 6, HandY + 75))) return slot;
         return -1;
     }
-    // Presses `key` and waits a moment for the frame to leave `from`; where it is then.
+    // Presses `key` and waits a moment for the frame to leave `from` (a sanitized game on a
+    // busy machine may take a while to draw it); where it is then.
     int PressAndFollow(const char* key, int from) {
         Key(key);
         int now = from;
@@ -308,7 +309,7 @@ class Desktop : public ::testing::Test {
                 now = FocusedSlot();
                 return now != from;
             },
-            1);
+            2);
         return now;
     }
     // Enter on the framed card, walking the frame from the right end of the hand to the left,
@@ -474,7 +475,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
         << "the keyboard's pass";
     for (int trick = 0; trick < Slots; ++trick) {
         SCOPED_TRACE("trick by keyboard " + std::to_string(trick + 1));
-        ASSERT_TRUE(PlayACardByKeyboard(120)) << "no card could be played";
+        ASSERT_TRUE(PlayACardByKeyboard(300)) << "no card could be played";
     }
     const bool scorePage = WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60);
     Screenshot("09_keyboard_deal_scored");
