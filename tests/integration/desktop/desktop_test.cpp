@@ -209,12 +209,11 @@ class Desktop : public ::testing::Test {
         return ink;
     }
 
-    // What a card's visible strip shows above the pointer: its corner index, inside the band
-    // the keyboard's focus frame may be drawn in.
+    // What a card's visible strip shows above the pointer: its corner index.
     std::vector<uint32_t> StripPixels(const Snapshot& shot, int slot, int nextSlot) const {
-        const int right = nextSlot < 0 ? SlotX(slot) + CardWidth - 8 : SlotX(nextSlot);
+        const int right = nextSlot < 0 ? SlotX(slot) + CardWidth : SlotX(nextSlot);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        Map(SlotX(slot) + 10, HandY + 10, x0, y0);
+        Map(SlotX(slot) + 2, HandY + 3, x0, y0);
         Map(right - 2, HandY + 55, x1, y1);
         std::vector<uint32_t> pixels;
         for (int y = y0; y < y1; ++y)
@@ -241,32 +240,26 @@ class Desktop : public ::testing::Test {
         return last;
     }
 
-    // Does `choose` to the card at `index` of the hand and answers which index left the hand
-    // (a refused card stays), -1 for none.
-    int ChooseAndSee(std::vector<int>& slots, const std::function<void()>& choose) {
-        const std::vector<std::vector<uint32_t>> before = SettledStrips(slots);
-        choose();
-        WaitUntil([&] { return Strips(screen_.Grab(), slots) != before; }, 0.7, 20);
-        // A trick flying over the hand changes it for a moment only.
-        const std::vector<std::vector<uint32_t>> after = SettledStrips(slots);
-        std::vector<size_t> gone;
-        for (size_t s = 0; s < slots.size(); ++s)
-            if (after[s] != before[s]) gone.push_back(s);
-        if (gone.size() != 1) return -1;
-        slots.erase(slots.begin() + static_cast<long>(gone[0]));
-        return static_cast<int>(gone[0]);
-    }
-
-    // Clicks one strip after the other, left to right, until a card leaves the hand. Answers
-    // whether one did in time.
+    // Holds the left button on one strip after the other, left to right, until a card leaves
+    // the hand (a refused card stays). Answers whether one did in time.
     bool PlayACard(std::vector<int>& slots, double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             for (size_t i = 0; i < slots.size(); ++i) {
+                const std::vector<std::vector<uint32_t>> before = SettledStrips(slots);
                 const int right = i + 1 < slots.size() ? SlotX(slots[i + 1]) : SlotX(slots[i]) + 60;
-                if (ChooseAndSee(slots,
-                                 [&] { Click((SlotX(slots[i]) + right) / 2.0, HandY + 120); }) >= 0)
-                    return true;
+                Press((SlotX(slots[i]) + right) / 2.0, HandY + 120);
+                WaitUntil([&] { return Strips(screen_.Grab(), slots) != before; }, 0.7, 20);
+                Release();
+                // A trick flying over the hand changes it for a moment only; and on a slow
+                // machine the card may leave only after the button is up.
+                const std::vector<std::vector<uint32_t>> after = SettledStrips(slots);
+                std::vector<size_t> gone;
+                for (size_t s = 0; s < slots.size(); ++s)
+                    if (after[s] != before[s]) gone.push_back(s);
+                if (gone.size() != 1) continue;
+                slots.erase(slots.begin() + static_cast<long>(gone[0]));
+                return true;
             }
         }
         return false;
@@ -411,7 +404,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     SettledStrips(slots);
     Screenshot("04_passed");
 
-    // Thirteen tricks, the human's card chosen by clicking the strips left to right.
+    // Thirteen tricks, the human's card chosen by pressing on the strips left to right.
     for (int trick = 0; trick < Slots; ++trick) {
         SCOPED_TRACE("trick " + std::to_string(trick + 1));
         ASSERT_TRUE(PlayACard(slots, 120)) << "no card could be played";
