@@ -267,7 +267,7 @@ class Desktop : public ::testing::Test {
 
     // The focus frame shows on the card at `index` of the hand.
     bool FocusShownOn(const std::vector<int>& slots, int index) {
-        return IsFocusYellow(At(screen_.Grab(), SlotX(slots[index]) + 6, HandY + 75));
+        return FocusedSlot() == slots[index];
     }
     // The keyboard's focus frame goes from card to card with Left and Right; `focus` is where
     // it is, as an index into the hand. Each key is pressed once the frame has answered the
@@ -306,11 +306,12 @@ class Desktop : public ::testing::Test {
         return now;
     }
     // Enter on the framed card, walking the frame from the right end of the hand to the left,
-    // until a card leaves the hand: its frame goes with it (a refused card keeps it). Answers
-    // whether one did in time.
-    bool PlayACardByKeyboard(double seconds) {
+    // over and over, until the deal is scored: a refused card keeps its frame, a played one
+    // takes it along. Answers whether the score page came in time.
+    bool PlayTheDealByKeyboard(double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
+        while (!ScorePageShown(screen_.Grab())) {
+            if (std::chrono::steady_clock::now() > end) return false;
             int at = FocusedSlot();
             if (at < 0) at = PressAndFollow("Right", at);
             // To the right end of the hand: there the frame stays where it is.
@@ -320,13 +321,13 @@ class Desktop : public ::testing::Test {
                 at = next;
             }
             while (at >= 0) {
-                if (PressAndFollow("Return", at) != at) return true;
+                if (PressAndFollow("Return", at) != at) break;
                 const int left = PressAndFollow("Left", at);
                 if (left == at) break;
                 at = left;
             }
         }
-        return false;
+        return true;
     }
 
     // Passes the options dialog with Enter; false when no table came (full screen, or in a
@@ -466,11 +467,8 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
         },
         60))
         << "the keyboard's pass";
-    for (int trick = 0; trick < Slots; ++trick) {
-        SCOPED_TRACE("trick by keyboard " + std::to_string(trick + 1));
-        ASSERT_TRUE(PlayACardByKeyboard(300)) << "no card could be played";
-    }
-    const bool scorePage = WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60);
+    // The thirteen tricks, until the score page shows.
+    const bool scorePage = PlayTheDealByKeyboard(900);
     Screenshot("09_keyboard_deal_scored");
     ASSERT_TRUE(scorePage);
     Key("Return");
