@@ -288,11 +288,12 @@ class Desktop : public ::testing::Test {
     // The slot the focus frame is on, -1 while none shows.
     int FocusedSlot() {
         const Snapshot shot = screen_.Grab();
-        // Both on the frame's left band and on its top band, above the corner index: the gold
-        // of a court card's picture is as yellow as the frame, but never in both places.
+        // Both on the frame's left band and on its top band, inside where a pass mark would
+        // lie and above the corner index: the gold of a court card's picture is as yellow as
+        // the frame, but never in both places.
         for (int slot = 0; slot < Slots; ++slot)
             if (IsFocusYellow(At(shot, SlotX(slot) + 6, HandY + 75)) &&
-                IsFocusYellow(At(shot, SlotX(slot) + 20, HandY + 3)))
+                IsFocusYellow(At(shot, SlotX(slot) + 20, HandY + 6)))
                 return slot;
         return -1;
     }
