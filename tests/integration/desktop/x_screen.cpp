@@ -10,7 +10,20 @@ Rgb Snapshot::At(int x, int y) const {
             static_cast<int>(p & 0xFF)};
 }
 
-XScreen::XScreen() : display_(XOpenDisplay(nullptr)) {}
+namespace {
+
+// Windows come and go while they are listed: a query about one that has just gone is no
+// failure, where Xlib's own handler would end the whole test program.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+
+XScreen::XScreen() {
+    XSetErrorHandler(IgnoreXError);
+    display_ = XOpenDisplay(nullptr);
+}
 
 XScreen::~XScreen() {
     if (display_ != nullptr) XCloseDisplay(display_);
