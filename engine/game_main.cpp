@@ -25,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -154,11 +155,6 @@ void PlayGame() {
     const char* trace = std::getenv("HEARTS_TRACE_STARTUP");
     Trace.Wanted = trace != nullptr && std::strcmp(trace, "1") == 0;
     TraceStartup("start-up begins");
-    std::string error;
-    if (!UnpackResources(ConvertJpegToBmp, error)) {
-        ShutdownDX(error);
-        return;
-    }
     StartGame();
 }
 
@@ -184,7 +180,21 @@ void GameStartUp() {
 }
 
 void StartGame() {
-    GameStartUp();
+    // Running out of memory while everything is read is one more start-up failure: reported,
+    // the resource tree removed, exit code 1. Once the game runs it allocates nothing.
+    try {
+        std::string error;
+        if (!UnpackResources(ConvertJpegToBmp, error)) {
+            ShutdownDX(error);
+            return;
+        }
+        GameStartUp();
+    } catch (const std::bad_alloc&) {
+        ShutdownDX(ErrorBoxText("GameStartUp", ErrOutOfMemory,
+                                "Out of memory while the game was starting. Close other programs "
+                                "and start the game again."));
+        return;
+    }
     while (G.Running)
         MainLoopPass();
 }

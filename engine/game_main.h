@@ -16,14 +16,15 @@ std::string ProgramFolderOf(const std::string& exePath);
 // The folder of the running program (from /proc/self/exe); "" when it cannot be read.
 std::string ProgramFolder();
 
-// After the options dialog: unpacks the archive beside the program into a private folder and
-// starts the game. A missing or broken archive ends the program with the message in a box and
-// on stderr, and a non-zero exit code.
+// After the options dialog: starts the game (with the start-up trace when HEARTS_TRACE_STARTUP
+// is 1).
 void PlayGame();
 
-// Opens the display, the input and the sound, loads every resource, deals the first hand,
-// deletes the resource tree and runs the main loop. Does not return: the player leaves through
-// ExitGame.
+// Unpacks the archive beside the program into a private folder, opens the display, the input
+// and the sound, loads every resource, deals the first hand, deletes the resource tree and runs
+// the main loop. A missing or broken archive, or running out of memory on the way, ends the
+// program with the message in a box and on stderr, and a non-zero exit code. Does not return
+// otherwise: the player leaves through ExitGame.
 void StartGame();
 // StartGame's steps before the main loop.
 void GameStartUp();

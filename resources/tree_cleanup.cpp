@@ -1,5 +1,7 @@
 #include "resources/tree_cleanup.h"
 
+#include "resources/stale_trees.h"
+
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -15,7 +17,7 @@ struct ListedPath {
     bool Folder = false;
 };
 
-constexpr std::array<int, 3> CleanupSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 4> CleanupSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 struct CleanupList {
     std::unique_ptr<ListedPath[]> Storage;
@@ -23,7 +25,8 @@ struct CleanupList {
     // What the handler reads: a path is counted only once it is fully written.
     std::atomic<ListedPath*> Paths{nullptr};
     std::atomic<std::size_t> Count{0};
-    bool HandlersInstalled = false;
+    // Which signals have our handler; the others were ignored when the list began and stay so.
+    std::array<bool, CleanupSignals.size()> Installed{};
     std::array<struct sigaction, CleanupSignals.size()> Previous{};
 };
 
@@ -72,15 +75,19 @@ void BeginTreeCleanup(std::size_t capacity) {
     struct sigaction action = {};
     action.sa_handler = RemoveTreeOnSignal;
     action.sa_mask = CleanupSignalSet();
-    for (std::size_t i = 0; i < CleanupSignals.size(); ++i)
-        sigaction(CleanupSignals[i], &action, &List.Previous[i]);
-    List.HandlersInstalled = true;
+    for (std::size_t i = 0; i < CleanupSignals.size(); ++i) {
+        // A signal the parent set to be ignored (nohup, a background job) is not ours to take.
+        sigaction(CleanupSignals[i], nullptr, &List.Previous[i]);
+        if (List.Previous[i].sa_handler == SIG_IGN) continue;
+        sigaction(CleanupSignals[i], &action, nullptr);
+        List.Installed[i] = true;
+    }
 }
 
 std::string MakeListedTempFolder(const std::string& parent) {
     if (List.Count.load(std::memory_order_relaxed) >= List.Capacity)
         throw std::length_error("resource tree list is full");
-    std::string path = parent + "/hearts-XXXXXX";
+    std::string path = parent + "/hearts-" + OwnerMark() + "-XXXXXX";
     const sigset_t held = CleanupSignalSet();
     sigset_t before;
     pthread_sigmask(SIG_BLOCK, &held, &before);
@@ -99,10 +106,10 @@ void ListTreePath(const std::string& path, bool folder) {
 }
 
 void EndTreeCleanup() {
-    if (List.HandlersInstalled) {
-        for (std::size_t i = 0; i < CleanupSignals.size(); ++i)
-            sigaction(CleanupSignals[i], &List.Previous[i], nullptr);
-        List.HandlersInstalled = false;
+    for (std::size_t i = 0; i < CleanupSignals.size(); ++i) {
+        if (!List.Installed[i]) continue;
+        sigaction(CleanupSignals[i], &List.Previous[i], nullptr);
+        List.Installed[i] = false;
     }
     List.Paths.store(nullptr, std::memory_order_release);
     List.Count.store(0, std::memory_order_release);

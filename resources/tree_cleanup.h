@@ -8,10 +8,11 @@
 #include <string>
 
 // Starts an empty list with room for `capacity` paths and installs the handlers for SIGINT,
-// SIGTERM and SIGHUP. Any earlier list is ended first.
+// SIGTERM, SIGHUP and SIGQUIT, except for those that are ignored now, which stay ignored. Any
+// earlier list is ended first.
 void BeginTreeCleanup(std::size_t capacity);
-// Makes a fresh private folder under `parent` with mkdtemp and lists it, with the signals held
-// off in between so it cannot exist unlisted. Returns its path without a trailing '/', or "" when
+// Makes a fresh private folder "hearts-<owner mark>-XXXXXX" under `parent` with mkdtemp and lists
+// it, with the signals held off in between so it cannot exist unlisted. Returns its path without a trailing '/', or "" when
 // it could not be made.
 std::string MakeListedTempFolder(const std::string& parent);
 // Lists a path that is about to be made. Throws std::length_error past the capacity.

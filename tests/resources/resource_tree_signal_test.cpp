@@ -37,7 +37,7 @@ class ResourceTreeSignalTest : public ResourceTreeTest {
 };
 
 TEST_F(ResourceTreeSignalTest, ASignalAfterTheUnpackingRemovesTheTreeAndStillEndsTheProgram) {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(strsignal(signal));
         EXPECT_EXIT(
             {
@@ -76,9 +76,9 @@ TEST_F(ResourceTreeSignalTest, DeletingTheTreePutsBackTheHandlersFromBefore) {
     struct sigaction own = {};
     own.sa_handler = [](int) {};
     sigemptyset(&own.sa_mask);
-    struct sigaction before[3];
-    const int signals[3] = {SIGTERM, SIGINT, SIGHUP};
-    for (int i = 0; i < 3; ++i)
+    struct sigaction before[4];
+    const int signals[4] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+    for (int i = 0; i < 4; ++i)
         sigaction(signals[i], &own, &before[i]);
 
     std::string error;
@@ -89,12 +89,38 @@ TEST_F(ResourceTreeSignalTest, DeletingTheTreePutsBackTheHandlersFromBefore) {
         EXPECT_NE(now.sa_handler, own.sa_handler) << strsignal(signal);
     }
     DeleteResourceTree();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         struct sigaction now = {};
         sigaction(signals[i], nullptr, &now);
         EXPECT_EQ(now.sa_handler, own.sa_handler) << strsignal(signals[i]);
         sigaction(signals[i], &before[i], nullptr);
     }
+}
+
+// A program started with a signal ignored (nohup, a job in the background) keeps it ignored: the
+// unpacking must not turn a hang-up its parent wanted ignored into the end of the game.
+TEST_F(ResourceTreeSignalTest, ASignalIgnoredBeforeStaysIgnored) {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before = {};
+    sigaction(SIGHUP, &ignore, &before);
+
+    std::string error;
+    ASSERT_TRUE(UnpackResources(FakeConverter, error)) << error;
+    struct sigaction during = {};
+    sigaction(SIGHUP, nullptr, &during);
+    struct sigaction other = {};
+    sigaction(SIGTERM, nullptr, &other);
+    EXPECT_EQ(during.sa_handler, SIG_IGN);
+    EXPECT_NE(other.sa_handler, SIG_DFL) << "the signals not ignored are still handled";
+    raise(SIGHUP);
+    EXPECT_EQ(ResourceRoot.empty(), false) << "an ignored hang-up removed the tree";
+    DeleteResourceTree();
+    struct sigaction after = {};
+    sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    sigaction(SIGHUP, &before, nullptr);
 }
 
 } // namespace

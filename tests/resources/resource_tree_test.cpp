@@ -160,6 +160,31 @@ TEST_F(ResourceTreeTest, AFailedUnpackingLeavesNothingBehindAndSaysWhy) {
     }
 }
 
+// A directory may point any number of entries at the same bytes: what unpacking would write is
+// added up first, and more than the archive can honestly hold is refused before anything is made.
+TEST_F(ResourceTreeTest, EntriesThatAddUpToFarMoreThanTheArchiveAreRefused) {
+    const std::string data(64 * 1024, 'x');
+    const auto archiveOf = [&](int entries) {
+        std::string directory;
+        for (int i = 0; i < entries; ++i)
+            directory += DirectoryRecord("Sounds_S" + std::to_string(i) + ".WAV", 12,
+                                         static_cast<int32_t>(data.size()));
+        return PakHeaderBytes(static_cast<int32_t>(12 + data.size()),
+                              static_cast<int32_t>(directory.size())) +
+               data + directory;
+    };
+    std::string error;
+    WriteArchive(archiveOf(7));
+    EXPECT_TRUE(UnpackResources(FakeConverter, error)) << "seven copies fit: " << error;
+    DeleteResourceTree();
+
+    WriteArchive(archiveOf(1000));
+    EXPECT_FALSE(UnpackResources(FakeConverter, error));
+    EXPECT_NE(error.find("times the archive itself"), std::string::npos) << error;
+    EXPECT_EQ(ResourceRoot, "");
+    EXPECT_EQ(LeftInTemp(), Tree{});
+}
+
 TEST_F(ResourceTreeTest, NoPlaceForTheTreeIsAFailureToo) {
     WriteArchive(BuildPak(GameLikeEntries()));
     setenv("TMPDIR", (temp / "missing").c_str(), 1);
