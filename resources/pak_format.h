@@ -9,3 +9,6 @@ inline constexpr char PakSignature[4] = {'P', 'A', 'C', 'K'};
 inline constexpr std::size_t PakHeaderSize = 12;
 inline constexpr std::size_t PakEntrySize = 64;
 inline constexpr std::size_t PakNameSize = 56;
+// No game archive comes near this many entries (the game's own has a few hundred); a directory
+// that claims more is refused from the header alone, before it is allocated or read.
+inline constexpr std::size_t MaxPakEntries = 65536;

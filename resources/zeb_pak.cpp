@@ -1,46 +1,95 @@
 #include "resources/zeb_pak.h"
 
-#include "resources/pak_format.h"
+#include "resources/pak_descriptor.h"
+#include "resources/pak_output_file.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <stdexcept>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace {
 
 // Entries are copied in pieces of this size, so a large entry never needs a buffer its size.
 constexpr std::size_t CopyChunk = 64 * 1024;
 
-int32_t LittleEndianLong(const unsigned char* bytes) {
-    const uint32_t value = uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8 | uint32_t{bytes[2]} << 16 |
-                           uint32_t{bytes[3]} << 24;
-    return static_cast<int32_t>(value);
+std::string Cause() {
+    return std::strerror(errno);
 }
 
-// True when `length` bytes from `position` lie inside a file of `fileSize` bytes.
-bool InsideFile(int64_t position, int64_t length, int64_t fileSize) {
-    return position >= 0 && length >= 0 && position <= fileSize && length <= fileSize - position;
+// Opens an archive for reading, never waiting: a named pipe put in its place would otherwise
+// hold the window in open(). False with a sentence in `why`.
+bool OpenArchive(const std::string& path, PakDescriptor& file, struct stat& info,
+                 std::string& why) {
+    if (::stat(path.c_str(), &info) != 0) {
+        why = errno == ENOENT || errno == ENOTDIR ? "No archive at " + path
+                                                  : "Cannot read " + path + ": " + Cause();
+        return false;
+    }
+    // Only what looks like a regular file is opened: opening a device can do something.
+    if (S_ISREG(info.st_mode)) {
+        file.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0) {
+            why = "Cannot read " + path + ": " + Cause();
+            return false;
+        }
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = path + " is not a regular file";
+        return false;
+    }
+    return true;
 }
 
-// The archive's size, or -1 when it cannot be opened.
-int64_t OpenForReading(const std::string& path, std::ifstream& file) {
-    file.open(path, std::ios::binary);
-    if (!file) return -1;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    return file ? static_cast<int64_t>(size) : -1;
+// Reads up to `size` bytes from `position`; the count read, short at the end of the file, or -1
+// with errno set.
+ssize_t ReadAt(int fd, int64_t position, unsigned char* into, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, into + done, size - done, position + int64_t(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
 }
 
-// Reads exactly `size` bytes from `position`; false when the file has fewer.
-bool ReadAt(std::ifstream& file, int64_t position, char* into, std::size_t size) {
-    file.seekg(position, std::ios::beg);
-    file.read(into, static_cast<std::streamsize>(size));
-    return file && static_cast<std::size_t>(file.gcount()) == size;
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, bytes, size);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return false;
+        bytes += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// Copies `length` bytes from `position` of the archive; false with the cause in `why`.
+bool CopyExtent(int archive, int64_t position, int64_t length, int out, std::string& why) {
+    std::vector<unsigned char> buffer(std::min<std::size_t>(CopyChunk, std::size_t(length)));
+    while (length > 0) {
+        const std::size_t piece = std::min<std::size_t>(std::size_t(length), buffer.size());
+        const ssize_t got = ReadAt(archive, position, buffer.data(), piece);
+        if (got < 0) {
+            why = Cause();
+            return false;
+        }
+        if (std::size_t(got) != piece) {
+            why = "the archive ends before the entry does";
+            return false;
+        }
+        if (!WriteAll(out, buffer.data(), piece)) {
+            why = Cause();
+            return false;
+        }
+        position += got;
+        length -= got;
+    }
+    return true;
 }
 
 } // namespace
@@ -68,57 +117,32 @@ bool zebPAK::Fail(std::string message) {
 }
 
 bool zebPAK::OpenQ2Pak(const std::string& PAKpath) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(PAKpath, ec)) return Fail("No archive at " + PAKpath);
-    std::ifstream file;
-    const int64_t fileSize = OpenForReading(PAKpath, file);
-    if (fileSize < 0) return Fail("Cannot read " + PAKpath);
+    PakDescriptor file;
+    struct stat info {};
+    std::string why;
+    if (!OpenArchive(PAKpath, file, info, why)) return Fail(why);
+    const int64_t fileSize = info.st_size;
 
+    // Only the header and the directory are read, never the whole file.
     unsigned char header[PakHeaderSize] = {};
-    file.read(reinterpret_cast<char*>(header), PakHeaderSize);
-    const auto headerRead = static_cast<std::size_t>(file.gcount());
-    if (headerRead < sizeof PakSignature ||
-        std::memcmp(header, PakSignature, sizeof PakSignature) != 0)
-        return Fail(PAKpath + " is not a PAK archive");
+    const ssize_t headerRead = ReadAt(file.Get(), 0, header, PakHeaderSize);
+    if (headerRead < 0) return Fail("Cannot read " + PAKpath + ": " + Cause());
+    PakDirectoryExtent extent;
+    if (!ParsePakHeader(header, std::size_t(headerRead), fileSize, extent, why))
+        return Fail(PAKpath + " is " + why);
 
-    const std::string broken = PAKpath + " is a broken archive: ";
-    if (headerRead < PakHeaderSize) return Fail(broken + "its header is cut short");
-    const int32_t dirOffset = LittleEndianLong(header + 4);
-    const int32_t dirLength = LittleEndianLong(header + 8);
-    if (dirOffset < 0 || dirLength < 0)
-        return Fail(broken + "the directory has a negative offset or length");
-
-    // The highest index comes from the length by rounding, so a length that is not a multiple
-    // of the entry size still reads whole entries; an empty directory is an empty archive.
-    const auto highest =
-        dirLength == 0 ? int32_t{-1}
-                       : static_cast<int32_t>(std::nearbyint(dirLength / double(PakEntrySize) - 1));
-    if (dirLength > 0 && highest < 0)
-        return Fail(broken + "the directory is too short to hold one entry");
-    const auto count = static_cast<std::size_t>(highest + 1);
-    const int64_t dirBytes = static_cast<int64_t>(count * PakEntrySize);
-    if (!InsideFile(dirOffset, dirBytes, fileSize))
-        return Fail(broken + "the directory reaches past the end of the file");
-
-    std::vector<unsigned char> raw(static_cast<std::size_t>(dirBytes));
-    if (!ReadAt(file, dirOffset, reinterpret_cast<char*>(raw.data()), raw.size()))
-        return Fail("Cannot read the directory of " + PAKpath);
-
-    std::vector<PakEntry> directory(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned char* record = raw.data() + i * PakEntrySize;
-        PakEntry& entry = directory[i];
-        entry.Name.assign(reinterpret_cast<const char*>(record), PakNameSize);
-        entry.Position = LittleEndianLong(record + PakNameSize);
-        entry.Length = LittleEndianLong(record + PakNameSize + 4);
-        if (!InsideFile(entry.Position, entry.Length, fileSize))
-            return Fail(broken + "entry " + std::to_string(i) +
-                        " reaches past the end of the file or has a negative extent");
-    }
+    std::vector<unsigned char> raw(extent.Bytes());
+    const ssize_t dirRead = ReadAt(file.Get(), extent.Offset, raw.data(), raw.size());
+    if (dirRead < 0) return Fail("Cannot read the directory of " + PAKpath + ": " + Cause());
+    if (std::size_t(dirRead) != raw.size())
+        return Fail("Cannot read the directory of " + PAKpath + ": the file is shorter now");
+    std::vector<PakEntry> directory;
+    if (!ParsePakEntries(raw.data(), extent.Count(), fileSize, directory, why))
+        return Fail(PAKpath + " is " + why);
 
     // Only a wholly good directory replaces the earlier one.
     directory_ = std::move(directory);
-    numEntrys_ = highest;
+    numEntrys_ = extent.Highest;
     fileLoaded_ = PAKpath;
     lastError_.clear();
     return true;
@@ -129,33 +153,21 @@ bool zebPAK::SaveFileFromPAK(int32_t index, const std::string& SaveToPath) {
         return Fail("The archive has no entry " + std::to_string(index));
     const PakEntry& entry = directory_[static_cast<std::size_t>(index)];
 
-    std::ifstream archive;
-    const int64_t archiveSize = OpenForReading(fileLoaded_, archive);
-    if (archiveSize < 0) return Fail("Cannot read " + fileLoaded_);
+    PakDescriptor archive;
+    struct stat info {};
+    std::string why;
+    if (!OpenArchive(fileLoaded_, archive, info, why)) return Fail(why);
     // The file may have changed since its directory was read.
-    if (!InsideFile(entry.Position, entry.Length, archiveSize))
+    if (entry.Position > info.st_size || entry.Length > info.st_size - entry.Position)
         return Fail("Entry " + std::to_string(index) + " reaches past the end of " + fileLoaded_);
-    archive.seekg(entry.Position, std::ios::beg);
 
-    std::ofstream out(SaveToPath, std::ios::binary | std::ios::trunc);
-    if (!out) return Fail("Cannot write " + SaveToPath);
-    std::vector<char> buffer(std::min<std::size_t>(CopyChunk, std::size_t(entry.Length)));
-    auto left = static_cast<std::size_t>(entry.Length);
-    while (left > 0) {
-        const std::size_t piece = std::min(left, buffer.size());
-        archive.read(buffer.data(), static_cast<std::streamsize>(piece));
-        if (static_cast<std::size_t>(archive.gcount()) != piece) break;
-        out.write(buffer.data(), static_cast<std::streamsize>(piece));
-        if (!out) break;
-        left -= piece;
-    }
-    out.close();
-    if (left > 0 || !out) {
-        std::error_code ec;
-        std::filesystem::remove(SaveToPath, ec);
-        return Fail("Cannot copy entry " + std::to_string(index) + " of " + fileLoaded_ + " to " +
-                    SaveToPath);
-    }
+    PakOutputFile out;
+    if (!out.Open(SaveToPath, info, why)) return Fail(why);
+    const std::string cannotCopy =
+        "Cannot copy entry " + std::to_string(index) + " of " + fileLoaded_ + " to " + SaveToPath;
+    if (!CopyExtent(archive.Get(), entry.Position, entry.Length, out.Descriptor(), why))
+        return Fail(cannotCopy + ": " + why);
+    if (!out.Commit()) return Fail(cannotCopy + ": " + Cause());
     lastError_.clear();
     return true;
 }

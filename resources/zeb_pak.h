@@ -11,15 +11,11 @@
 //  - EntryName, EntryOffset and EntrySize throw std::out_of_range for an index outside
 //    0..NumEntrys() (or when no archive is loaded), as a subscript out of range would.
 
+#include "resources/pak_directory.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct PakEntry {
-    std::string Name; // the whole 56-byte name field, padding included
-    int32_t Position = 0;
-    int32_t Length = 0;
-};
 
 class zebPAK {
   public:
@@ -35,16 +31,27 @@ class zebPAK {
     const std::string& FileLoaded() const { return fileLoaded_; }
 
     // Loads the archive's directory, replacing any earlier one. Returns true when it did.
-    // A missing file, a file that does not start with "PACK" and a broken archive (cut-off header,
-    // negative numbers, a directory or an entry reaching past the end of the file, a directory
-    // too short for one entry) load nothing: the earlier directory and FileLoaded stay as they
-    // were. A directory length that is not a multiple of 64 is rounded as length / 64 - 1 with
-    // halves to even (100 bytes read two entries), and those entries must lie inside the file.
+    // Nothing there ("No archive at P"), something that is not a regular file ("P is not a
+    // regular file": a folder, a named pipe or a device, none of which is opened), a file that
+    // does not start with "PACK" and a broken archive (cut-off header, negative numbers, a
+    // directory or an entry reaching past the end of the file, a directory too short for one
+    // entry, a directory of more than MaxPakEntries entries) load nothing: the earlier directory
+    // and FileLoaded stay as they were. A directory length that is not a multiple of 64 is
+    // rounded as length / 64 - 1 with halves to even (100 bytes read two entries), and those
+    // entries must lie inside the file. Only the header and the directory are read, and the
+    // directory's size is checked from the header before it is allocated.
     bool OpenQ2Pak(const std::string& PAKpath);
 
-    // Writes entry `index` of the loaded archive to SaveToPath (created or replaced). A zero-length
-    // entry gives an empty file. Fails, without leaving a partial file, for a bad index, no
-    // archive, an archive that has shrunk or vanished since it was opened, or a write error.
+    // Writes entry `index` of the loaded archive to SaveToPath. A zero-length entry gives an
+    // empty file. Where nothing is yet, a new file is made exclusively (mode 0666 less the
+    // umask). An existing regular file, or a link to one, is replaced whole through a hidden
+    // file in its folder that takes its permission bits, so it is either the entry's copy or
+    // untouched. Refused without opening it: the archive being read, under whatever name (a hard
+    // link, a symbolic link), and anything that is not a regular file (a folder, a named pipe, a
+    // device, a socket). Fails, leaving no partial or hidden file and the old file as it was,
+    // for a bad index, no archive, an archive that has shrunk or vanished since it was opened,
+    // or a write error; the message names the cause, as in "Cannot copy entry 12 of A to P: No
+    // space left on device".
     bool SaveFileFromPAK(int32_t index, const std::string& SaveToPath);
 
     // Why the last OpenQ2Pak or SaveFileFromPAK failed; "" after a success.
