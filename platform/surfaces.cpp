@@ -1,6 +1,7 @@
 #include "platform/surfaces.h"
 
 #include "platform/frame_recording.h"
+#include "platform/picture_size.h"
 #include "platform/shutdown.h"
 #include "platform/surface_record.h"
 
@@ -11,18 +12,42 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <new>
 
 namespace {
 uint64_t LastSurfaceVersion = 0;
 
-// Every picture decoded so far, by path.
-std::map<std::string, DxSurface> KeptPictures;
+// Every picture decoded so far, by path. Held shared: the font strips hold the kept picture
+// itself (see LoadSharedPicture).
+std::map<std::string, std::shared_ptr<DxSurface>> KeptPictures;
+
+// What the kept pictures count against DecodedPictureBudget. Added up when asked: a few dozen
+// pictures, asked once per picture decoded.
+std::size_t KeptBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [path, picture] : KeptPictures)
+        bytes += picture->Pixels.size() * sizeof(uint16_t);
+    return bytes;
+}
 
 // SDL's view of our pixels, for saving. The surface borrows the pixels and must not outlive them.
 SDL_Surface* BorrowAsSdl(DxSurface& s) {
     return SDL_CreateRGBSurfaceWithFormatFrom(s.Pixels.data(), s.Width, s.Height, 16, s.Width * 2,
                                               SDL_PIXELFORMAT_RGB565);
+}
+
+// Decodes with the loader of the format the header was read as: SDL_image's own guess would
+// also take formats whose size nobody has checked.
+SDL_Surface* LoadAs(const std::string& file, PictureFormat format) {
+    SDL_Surface* (*load)(SDL_RWops*) = IMG_LoadJPG_RW;
+    if (format == PictureFormat::Bmp) load = IMG_LoadBMP_RW;
+    if (format == PictureFormat::Png) load = IMG_LoadPNG_RW;
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (in == nullptr) return nullptr;
+    SDL_Surface* loaded = load(in);
+    SDL_RWclose(in);
+    return loaded;
 }
 
 bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error) {
@@ -31,7 +56,24 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
         error = {ErrFileNotFound, "File not found: " + file};
         return false;
     }
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    PictureHeader header;
+    std::string refusal;
+    if (!CheckPictureFile(file, header, refusal)) {
+        error = {ErrInvalidPicture, refusal};
+        return false;
+    }
+    // Reported as out of memory rather than as an invalid picture: the picture itself is one the
+    // game could draw; what runs out is the memory the game gives its pictures, just as when an
+    // allocation fails.
+    const std::size_t bytes = static_cast<std::size_t>(header.Width * header.Height) * 2;
+    if (KeptBytes() + bytes > DecodedPictureBudget) {
+        error = {ErrOutOfMemory,
+                 "Out of memory: " + file + " is " + SizeText(header.Width, header.Height) +
+                     " pixels, which would take the pictures in memory past the " +
+                     std::to_string(DecodedPictureBudget >> 20) + " MB the game keeps for them"};
+        return false;
+    }
+    SDL_Surface* loaded = LoadAs(file, header.Format);
     if (loaded == nullptr) {
         error = {ErrInvalidPicture, "Invalid picture: " + file + " (" + IMG_GetError() + ")"};
         return false;
@@ -51,6 +93,16 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
                     static_cast<size_t>(out.Width) * 2);
     SDL_FreeSurface(converted);
     return true;
+}
+
+// The kept picture of `file`, decoded first when it is not kept yet; nullptr on failure.
+std::shared_ptr<DxSurface> KeptPicture(const std::string& file, PictureError& error) {
+    const auto kept = KeptPictures.find(file);
+    if (kept != KeptPictures.end()) return kept->second;
+    auto decoded = std::make_shared<DxSurface>();
+    if (!DecodePicture(file, *decoded, error)) return nullptr;
+    KeptPictures.emplace(file, decoded);
+    return decoded;
 }
 
 // The widest run of rows drawn edge to edge, and the columns every row draws: a card face is
@@ -113,21 +165,25 @@ SurfaceHandle CreateSurface(int width, int height) {
 }
 
 bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error) {
-    auto kept = KeptPictures.find(file);
-    if (kept == KeptPictures.end()) {
-        DxSurface decoded;
-        if (!DecodePicture(file, decoded, error)) return false;
-        kept = KeptPictures.emplace(file, std::move(decoded)).first;
-    }
+    const std::shared_ptr<DxSurface> kept = KeptPicture(file, error);
+    if (kept == nullptr) return false;
     auto* s = new (std::nothrow) DxSurface;
     if (s == nullptr) {
         error = {ErrOutOfMemory, "Out of memory"};
         return false;
     }
-    s->Width = kept->second.Width;
-    s->Height = kept->second.Height;
-    s->Pixels = kept->second.Pixels;
+    s->Width = kept->Width;
+    s->Height = kept->Height;
+    s->Pixels = kept->Pixels;
     surface = s;
+    return true;
+}
+
+bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surface,
+                       PictureError& error) {
+    std::shared_ptr<DxSurface> kept = KeptPicture(file, error);
+    if (kept == nullptr) return false;
+    surface = std::move(kept);
     return true;
 }
 
@@ -219,7 +275,11 @@ bool SaveSurfaceBmp(SurfaceHandle surface, const std::string& path) {
 }
 
 bool ConvertJpegToBmp(const std::string& jpegPath, const std::string& bmpPath) {
-    SDL_Surface* picture = IMG_Load(jpegPath.c_str());
+    PictureHeader header;
+    std::string refusal;
+    if (!CheckPictureFile(jpegPath, header, refusal) || header.Format != PictureFormat::Jpeg)
+        return false;
+    SDL_Surface* picture = LoadAs(jpegPath, PictureFormat::Jpeg);
     if (picture == nullptr) return false;
     bool saved = SDL_SaveBMP(picture, bmpPath.c_str()) == 0;
     SDL_FreeSurface(picture);

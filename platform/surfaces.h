@@ -4,7 +4,9 @@
 
 #include "platform/dx_types.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 constexpr uint16_t Rgb565(int r, int g, int b) {
@@ -20,11 +22,28 @@ struct PictureError {
 // A new black surface of the given size; nullptr when it cannot be made.
 SurfaceHandle CreateSurface(int width, int height);
 
+// The decoded pixels (two bytes each) all pictures kept in memory may add up to. One run keeps
+// one deck's pictures: measured on the game's own archive, 3.4 MB for the three small decks
+// and 5.1 MB for the 1024 x 768 one. The budget stands far above that and still keeps a damaged
+// archive from filling the machine's memory one acceptable picture after another.
+inline constexpr std::size_t DecodedPictureBudget = std::size_t{128} << 20;
+
 // Loads a picture file into a new surface of the picture's own size. Every picture read is kept
 // decoded in memory, and a later load of the same path is served from there: the images can be
 // rebuilt after a lost display even though the resource tree is gone by then.
+// Only a BMP, PNG or JPEG file is read, and its size is taken from its header first: a picture
+// of more than MaxPictureSide (platform/picture_size.h) either way is refused before anything is
+// decoded (ErrInvalidPicture), and so is one that would take the pictures kept past
+// DecodedPictureBudget (ErrOutOfMemory).
 // On failure `surface` is left alone and `error` says why.
 bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error);
+
+// The kept picture itself rather than a copy, for pictures that are only ever read from (the
+// font strips): every caller that loads the same path shares one surface, which lives on as long
+// as one of them holds it, ForgetPictures or not. A colour key set on it is set for them all.
+// Loads and fails like LoadPictureSurface.
+bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surface,
+                       PictureError& error);
 
 // The loader the image loading uses: replaces (and releases) what `surface` held; a picture
 // that cannot be loaded ends the game with "Error in function CreateSurfaceFromFile() ".
@@ -53,8 +72,10 @@ bool FillSurfaceRect(SurfaceHandle surface, const DxRect& rect, uint16_t color);
 bool SaveSurfaceBmp(SurfaceHandle surface, const std::string& path);
 
 // Decodes a JPEG and writes it as a Windows bitmap (the unpacking turns the background into the
-// file the image loading reads).
+// file the image loading reads). False for a file that is not a JPEG, or one bigger than the
+// loaders take (checked in its header, before decoding), or a bitmap that cannot be written.
 bool ConvertJpegToBmp(const std::string& jpegPath, const std::string& bmpPath);
 
-// Drops the pictures kept in memory; the shutdown calls it.
+// Drops the pictures kept in memory, and with them what they counted against the budget; the
+// shutdown calls it.
 void ForgetPictures();

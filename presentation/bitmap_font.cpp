@@ -21,8 +21,8 @@ clsDXBitmapFont& clsDXBitmapFont::operator=(clsDXBitmapFont&& other) noexcept {
     TotalWidth = other.TotalWidth;
     CellColumns = other.CellColumns;
     CurrentCell = other.CurrentCell;
-    dds = other.dds;
-    other.dds = nullptr;
+    Strip = std::move(other.Strip);
+    dds = std::exchange(other.dds, nullptr);
     return *this;
 }
 
@@ -31,7 +31,8 @@ clsDXBitmapFont::~clsDXBitmapFont() {
 }
 
 void clsDXBitmapFont::Release() {
-    ReleaseSurface(dds);
+    Strip.reset();
+    dds = nullptr;
 }
 
 void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWidth, int intHeight,
@@ -39,15 +40,15 @@ void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWi
     CellColumns = Colums;
     width = intWidth;
     height = intHeight;
-    SurfaceHandle loaded = nullptr;
+    std::shared_ptr<DxSurface> loaded;
     PictureError error;
-    if (!LoadPictureSurface(strFile, loaded, error)) {
+    if (!LoadSharedPicture(strFile, loaded, error)) {
         ShutdownDX(
             ErrorBoxText("clsDXBitmapFont.CreateSpriteFromFile", error.Number, error.Description));
         return;
     }
-    ReleaseSurface(dds);
-    dds = loaded;
+    Strip = std::move(loaded);
+    dds = Strip.get();
 }
 
 void clsDXBitmapFont::SetTransColor(int color) {

@@ -1,0 +1,184 @@
+#include "platform/picture_size.h"
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+// libjpeg's headers are plain C and expect FILE to be declared before them.
+#include <jpeglib.h>
+
+#include <jerror.h>
+
+namespace {
+
+// Enough for the file header and the width and height of every header read here: a bitmap's
+// 14-byte file header, the info header's size and its two sizes; a PNG's signature and IHDR.
+constexpr std::size_t HeadBytes = 26;
+
+constexpr unsigned char BmpMagic[] = {'B', 'M'};
+constexpr unsigned char PngMagic[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr unsigned char JpegMagic[] = {0xFF, 0xD8, 0xFF};
+
+// The bitmap info headers: the OS/2 core header gives 16-bit sizes, every Windows header from
+// the 40-byte one on gives 32-bit signed sizes at the same place.
+constexpr uint32_t CoreHeaderSize = 12;
+constexpr uint32_t InfoHeaderSize = 40;
+
+struct Head {
+    unsigned char Bytes[HeadBytes] = {};
+    std::size_t Count = 0;
+};
+
+enum class Match { No, CutShort, Yes };
+
+template <std::size_t N> Match Starts(const Head& head, const unsigned char (&magic)[N]) {
+    const std::size_t compared = head.Count < N ? head.Count : N;
+    if (std::memcmp(head.Bytes, magic, compared) != 0) return Match::No;
+    return compared < N ? Match::CutShort : Match::Yes;
+}
+
+uint32_t Little16(const Head& head, std::size_t at) {
+    return head.Bytes[at] | head.Bytes[at + 1] << 8;
+}
+uint32_t Little32(const Head& head, std::size_t at) {
+    return Little16(head, at) | Little16(head, at + 2) << 16;
+}
+uint32_t Big32(const Head& head, std::size_t at) {
+    return static_cast<uint32_t>(head.Bytes[at]) << 24 | head.Bytes[at + 1] << 16 |
+           head.Bytes[at + 2] << 8 | head.Bytes[at + 3];
+}
+
+const char* const CutShort = "its header is cut short";
+
+bool ReadBmpSize(const Head& head, PictureHeader& header, std::string& problem) {
+    if (head.Count < 18) return problem = CutShort, false;
+    const uint32_t infoSize = Little32(head, 14);
+    if (infoSize == CoreHeaderSize) {
+        if (head.Count < 22) return problem = CutShort, false;
+        header.Width = Little16(head, 18);
+        header.Height = Little16(head, 20);
+        return true;
+    }
+    if (infoSize < InfoHeaderSize) {
+        problem = "its bitmap header has an unknown size, " + std::to_string(infoSize) + " bytes";
+        return false;
+    }
+    if (head.Count < 26) return problem = CutShort, false;
+    header.Width = static_cast<int32_t>(Little32(head, 18));
+    const int64_t height = static_cast<int32_t>(Little32(head, 22));
+    header.Height = height < 0 ? -height : height;
+    return true;
+}
+
+bool ReadPngSize(const Head& head, PictureHeader& header, std::string& problem) {
+    if (head.Count < 24) return problem = CutShort, false;
+    // The first chunk is always IHDR, 13 bytes long, width and height first.
+    if (Big32(head, 8) != 13 || std::memcmp(head.Bytes + 12, "IHDR", 4) != 0) {
+        problem = "its PNG header is damaged";
+        return false;
+    }
+    header.Width = Big32(head, 16);
+    header.Height = Big32(head, 20);
+    return true;
+}
+
+// libjpeg ends the process on an error unless the error handler jumps back out of it.
+struct JpegErrors {
+    jpeg_error_mgr Manager; // first: libjpeg hands the handlers this one
+    std::jmp_buf Back;
+    char Message[JMSG_LENGTH_MAX];
+    bool RanOut = false;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->Message);
+    std::longjmp(errors->Back, 1);
+}
+
+// Warnings are not printed; the one that matters is the file ending before the header did,
+// which libjpeg only warns about (and then reads on as if the data had ended).
+void NoteWarning(j_common_ptr info, int level) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errors->RanOut = true;
+}
+
+// jpeg_read_header reads the markers up to the first scan and stops: no pixel is decoded.
+// Nothing here may need a destructor, as an error jumps over this function's frames.
+bool ReadJpegSize(std::FILE* in, PictureHeader& header, std::string& problem) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.Manager);
+    errors.Manager.error_exit = JumpBack;
+    errors.Manager.emit_message = NoteWarning;
+    if (setjmp(errors.Back) != 0) {
+        jpeg_destroy_decompress(&info);
+        problem = errors.RanOut ? std::string(CutShort)
+                                : std::string("its JPEG header cannot be read: ") + errors.Message;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, in);
+    jpeg_read_header(&info, TRUE);
+    header.Width = info.image_width;
+    header.Height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::string& problem) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                             std::fclose);
+    if (!in) {
+        problem = std::string("it cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    Head head;
+    head.Count = std::fread(head.Bytes, 1, HeadBytes, in.get());
+    header = {};
+    for (const Match m : {Starts(head, BmpMagic), Starts(head, PngMagic), Starts(head, JpegMagic)})
+        if (m == Match::CutShort) return problem = CutShort, false;
+    if (Starts(head, BmpMagic) == Match::Yes) {
+        header.Format = PictureFormat::Bmp;
+        return ReadBmpSize(head, header, problem);
+    }
+    if (Starts(head, PngMagic) == Match::Yes) {
+        header.Format = PictureFormat::Png;
+        return ReadPngSize(head, header, problem);
+    }
+    if (Starts(head, JpegMagic) == Match::Yes) {
+        header.Format = PictureFormat::Jpeg;
+        std::rewind(in.get());
+        return ReadJpegSize(in.get(), header, problem);
+    }
+    problem = "not a BMP, PNG or JPEG file";
+    return false;
+}
+
+std::string SizeText(int64_t width, int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool CheckPictureFile(const std::string& file, PictureHeader& header, std::string& refusal) {
+    std::string problem;
+    if (!ReadPictureHeader(file, header, problem)) {
+        refusal = "Invalid picture: " + file + " (" + problem + ")";
+        return false;
+    }
+    const std::string size = SizeText(header.Width, header.Height);
+    if (header.Width < 1 || header.Height < 1) {
+        refusal = "Invalid picture: " + file + " (its header gives a size of " + size + " pixels)";
+        return false;
+    }
+    if (header.Width > MaxPictureSide || header.Height > MaxPictureSide) {
+        refusal = "Invalid picture: " + file + " is " + size + " pixels, more than the " +
+                  SizeText(MaxPictureSide, MaxPictureSide) + " the game can draw";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What a picture file says about itself before any of it is decoded: its format and its size,
+// read from the first bytes of a Windows bitmap, a PNG or a JPEG. A picture's header is a few
+// bytes while its pixels can be gigabytes, so the loaders ask here first.
+
+#include <cstdint>
+#include <string>
+
+// The biggest picture the game can draw, either way. The largest screen mode is 1024 x 768 and
+// the largest picture the game reads is a background of that size; 4096 leaves room for far
+// bigger artwork while keeping one decoded picture at 32 MB.
+inline constexpr int64_t MaxPictureSide = 4096;
+
+enum class PictureFormat { Bmp, Png, Jpeg };
+
+struct PictureHeader {
+    PictureFormat Format = PictureFormat::Bmp;
+    // As the header gives them; a bitmap stored top to bottom (a negative height) counts its
+    // rows all the same.
+    int64_t Width = 0;
+    int64_t Height = 0;
+};
+
+// "width x height", as the messages give a size.
+std::string SizeText(int64_t width, int64_t height);
+
+// Reads the header of `file`. False when the file cannot be opened, is none of the three
+// formats, or ends inside its header; `problem` then says which, in a few words.
+bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::string& problem);
+
+// Whether `file` may be decoded: a BMP, PNG or JPEG of at least one pixel and at most
+// MaxPictureSide either way. When not, `refusal` is the loaders' description, starting
+// "Invalid picture: " and the file's name, with why (for a picture too big, its size and the
+// limit). Nothing of the picture is decoded.
+bool CheckPictureFile(const std::string& file, PictureHeader& header, std::string& refusal);
