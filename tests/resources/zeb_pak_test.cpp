@@ -1,11 +1,16 @@
 #include "pak_fixture.h"
 
+#include "resources/pak_directory.h"
 #include "resources/zeb_pak.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -192,14 +197,99 @@ TEST_F(ZebPakTest, ARefusedArchiveIntoAFreshReaderLoadsNothing) {
     }
 }
 
+// Nothing there and something that is no file are told apart; a named pipe is refused without
+// waiting for a writer, which would hold the caller in open().
 TEST_F(ZebPakTest, AMissingFileOrAFolderLoadsNothing) {
     const std::string good = Archive(BuildPak(ThreeEntries()));
+    const std::string pipe = scratch / "pipe.pak";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string missing = scratch / "missing.pak";
+    const std::string folder = scratch.Path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, "No archive at " + missing},
+        {missing + "/under-a-missing-folder",
+         "No archive at " + missing + "/under-a-missing-folder"},
+        {folder, folder + " is not a regular file"},
+        {pipe, pipe + " is not a regular file"},
+        {"/dev/null", "/dev/null is not a regular file"},
+    };
     ASSERT_TRUE(pak.OpenQ2Pak(good));
-    for (const std::string& path : {scratch / "missing.pak", scratch.Path().string()}) {
+    for (const auto& [path, message] : cases) {
         EXPECT_FALSE(pak.OpenQ2Pak(path)) << path;
-        EXPECT_NE(pak.LastError(), "");
+        EXPECT_EQ(pak.LastError(), message);
         EXPECT_EQ(pak.FileLoaded(), good);
         EXPECT_EQ(pak.NumEntrys(), 2);
+    }
+}
+
+// A directory's size is checked from the header alone: the archive here is sparse, so even the
+// one whose directory claims 33 million entries takes no room on disk, and it must be refused
+// before that many entries are allocated or read.
+TEST_F(ZebPakTest, ADirectoryOfMoreThan65536EntriesIsRefusedFromTheHeader) {
+    struct Case {
+        int32_t DirLength;
+        int32_t Entries;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {65536 * 64, 65536, true},       {65536 * 64 + 31, 65536, true}, // 65535.48 rounds down
+        {65536 * 64 + 32, 65537, false}, // 65535.5 rounds to the even 65536
+        {65537 * 64, 65537, false},      {INT32_MAX - 63, 33554431, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.DirLength);
+        const std::string path = Archive(PakHeaderBytes(12, c.DirLength));
+        ASSERT_EQ(truncate(path.c_str(), off_t{12} + c.DirLength + 64), 0);
+        zebPAK fresh;
+        if (c.Loads) {
+            ASSERT_TRUE(fresh.OpenQ2Pak(path)) << fresh.LastError();
+            EXPECT_EQ(fresh.NumEntrys(), c.Entries - 1);
+            EXPECT_EQ(fresh.EntrySize(c.Entries - 1), 0);
+            continue;
+        }
+        EXPECT_FALSE(fresh.OpenQ2Pak(path));
+        EXPECT_EQ(fresh.LastError(), path + " is a broken archive: its directory holds " +
+                                         std::to_string(c.Entries) +
+                                         " entries, more than the 65536 any game archive has");
+    }
+}
+
+// The file reader and the parser of bytes in memory take every archive the same way, down to
+// the words of a refusal.
+TEST_F(ZebPakTest, TheParserOfBytesAgreesWithTheFileReader) {
+    std::vector<std::pair<std::string, std::string>> archives = {
+        {"three entries", BuildPak(ThreeEntries())},
+        {"empty directory", PakHeaderBytes(12, 0)},
+        {"directory of 100 bytes", PakHeaderBytes(20, 100) + "abcdefgh" +
+                                       DirectoryRecord("Sounds_A.WAV", 12, 3) +
+                                       DirectoryRecord("Sounds_B.WAV", 15, 5)},
+    };
+    for (const RefusedArchive& refused : RefusedArchives())
+        archives.emplace_back(refused.What, refused.Bytes);
+    for (const auto& [what, bytes] : archives) {
+        SCOPED_TRACE(what);
+        const std::string path = Archive(bytes);
+        zebPAK fresh;
+        const bool opened = fresh.OpenQ2Pak(path);
+
+        std::vector<PakEntry> entries;
+        int32_t highest = -2;
+        std::string why;
+        const bool parsed = ParsePakDirectory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              bytes.size(), entries, highest, why);
+        ASSERT_EQ(parsed, opened) << fresh.LastError();
+        if (!parsed) {
+            EXPECT_EQ(path + " is " + why, fresh.LastError());
+            continue;
+        }
+        EXPECT_EQ(highest, fresh.NumEntrys());
+        ASSERT_EQ(entries.size(), static_cast<std::size_t>(fresh.NumEntrys() + 1));
+        for (int32_t i = 0; i <= highest; ++i) {
+            const PakEntry& entry = entries[static_cast<std::size_t>(i)];
+            EXPECT_EQ(entry.Name, fresh.EntryName(i)) << i;
+            EXPECT_EQ(entry.Position, fresh.EntryOffset(i)) << i;
+            EXPECT_EQ(entry.Length, fresh.EntrySize(i)) << i;
+        }
     }
 }
 
@@ -223,6 +313,8 @@ TEST_F(ZebPakTest, AnOutputPathThatCannotBeWrittenFails) {
     ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak(ThreeEntries()))));
     EXPECT_FALSE(pak.SaveFileFromPAK(0, scratch / "no-such-folder/out"));
     EXPECT_NE(pak.LastError().find("Cannot write"), std::string::npos) << pak.LastError();
+    EXPECT_EQ(pak.LastError(),
+              "Cannot write " + scratch / "no-such-folder/out" + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(pak.SaveFileFromPAK(0, scratch.Path().string()));
 }
 
