@@ -1,10 +1,16 @@
-// Pictures from files into surfaces: formats, the copy kept in memory, and the failures.
+// Pictures from files into surfaces: formats, the copy kept in memory, its budget, and the
+// failures.
 
+#include "picture_bytes.h"
 #include "platform_fixture.h"
 #include "solid_jpeg.h"
 
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +19,18 @@ namespace {
 void WriteFile(const std::string& path, const void* data, size_t size) {
     std::ofstream out(path, std::ios::binary);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+void WriteFile(const std::string& path, const std::string& bytes) {
+    WriteFile(path, bytes.data(), bytes.size());
+}
+
+const std::string Solid(reinterpret_cast<const char*>(SolidJpeg), sizeof SolidJpeg);
+
+// The most this process has had in memory so far, in megabytes.
+long PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 // Channels of an RGB565 pixel, widened to 8 bits.
@@ -77,11 +95,126 @@ TEST_F(SurfaceFiles, JpegConvertsToABitmapOfTheSamePicture) {
     ReleaseSurface(fromJpeg);
 }
 
-TEST_F(SurfaceFiles, ConversionOfAMissingOrBrokenJpegFails) {
+TEST_F(SurfaceFiles, ConversionOfAMissingBrokenHugeOrOtherPictureFails) {
     EXPECT_FALSE(ConvertJpegToBmp(Folder.Path + "none.jpg", Folder.Path + "none.bmp"));
-    WriteFile(Folder.Path + "broken.jpg", "not a picture", 13);
-    EXPECT_FALSE(ConvertJpegToBmp(Folder.Path + "broken.jpg", Folder.Path + "broken.bmp"));
-    EXPECT_FALSE(std::filesystem::exists(Folder.Path + "broken.bmp"));
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"broken", "not a picture"},
+        // Refused from its header: decoded, this would be a bitmap of 1.2 GB.
+        {"huge", PictureBytes::WithJpegSize(Solid, 20000, 20000)},
+        // A picture, but not the JPEG the unpacking expects there.
+        {"bitmap", PictureBytes::Rle8Bitmap(4, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string jpeg = Folder.Path + c.Name + ".jpg";
+        const std::string bmp = Folder.Path + c.Name + ".bmp";
+        WriteFile(jpeg, c.Bytes);
+        EXPECT_FALSE(ConvertJpegToBmp(jpeg, bmp));
+        EXPECT_FALSE(std::filesystem::exists(bmp));
+    }
+}
+
+TEST_F(SurfaceFiles, PngLoadsWithItsPixels) {
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(png, nullptr);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            auto* p = static_cast<uint8_t*>(png->pixels) + y * png->pitch + x * 3;
+            p[0] = static_cast<uint8_t>(40 * x);
+            p[1] = static_cast<uint8_t>(80 * y);
+            p[2] = 200;
+        }
+    const std::string path = Folder.Path + "picture.png";
+    ASSERT_EQ(IMG_SavePNG(png, path.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(png);
+
+    SurfaceHandle loaded = nullptr;
+    PictureError error;
+    ASSERT_TRUE(LoadPictureSurface(path, loaded, error)) << error.Description;
+    EXPECT_EQ(SurfaceWidth(loaded), 5);
+    EXPECT_EQ(SurfaceHeight(loaded), 3);
+    EXPECT_EQ(ReadPixel(loaded, 4, 2), Rgb565(160, 160, 200));
+    EXPECT_EQ(ReadPixel(loaded, 1, 0), Rgb565(40, 0, 200));
+    ReleaseSurface(loaded);
+}
+
+// The refusal comes from the header: the process never holds anything near the picture's size
+// (each would be 800 MB in RGB565 alone).
+TEST_F(SurfaceFiles, PictureTooBigOrOfAnotherFormatIsRefusedBeforeDecoding) {
+    const std::string tooBig =
+        " is 20000 x 20000 pixels, more than the 4096 x 4096 the game can draw";
+    const struct {
+        const char* File;
+        std::string Bytes;
+        std::string Why;
+    } cases[] = {
+        {"fntHandParker.bmp", PictureBytes::Rle8Bitmap(20000, 20000), tooBig},
+        {"top-down.bmp", PictureBytes::Rle8Bitmap(20000, -20000), tooBig},
+        {"picture.png", PictureBytes::PngHeader(20000, 20000), tooBig},
+        {"Back_800x600.jpg", PictureBytes::WithJpegSize(Solid, 20000, 20000), tooBig},
+        // SDL_image would read this one, with no size checked.
+        {"picture.gif",
+         std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00,\x00\x00"
+                     "\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                     35),
+         " (not a BMP, PNG or JPEG file)"},
+    };
+    const long before = PeakResidentMb();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string path = Folder.Path + c.File;
+        WriteFile(path, c.Bytes);
+        Messages.clear();
+        SurfaceHandle s = nullptr;
+        CreateSurfaceFromFile(s, path, false);
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(Messages, std::vector<std::string>{
+                                "Error in function CreateSurfaceFromFile() \r\nError Number: "
+                                "481\r\nInvalid picture: " +
+                                path + c.Why});
+    }
+    EXPECT_LT(PeakResidentMb(), before + 256) << "a refused picture was decoded all the same";
+}
+
+// Four pictures of the largest size fill the budget exactly.
+constexpr int BudgetSide = 4096;
+constexpr std::size_t BudgetPictureBytes = std::size_t{BudgetSide} * BudgetSide * 2;
+static_assert(DecodedPictureBudget % BudgetPictureBytes == 0);
+
+TEST_F(SurfaceFiles, PicturesKeptStayWithinTheDecodedBudget) {
+    ForgetPictures();
+    const auto load = [&](const std::string& path, PictureError& error) {
+        SurfaceHandle s = nullptr;
+        const bool loaded = LoadPictureSurface(path, s, error);
+        ReleaseSurface(s);
+        return loaded;
+    };
+    std::vector<std::string> fitting;
+    for (std::size_t n = 0; n < DecodedPictureBudget / BudgetPictureBytes; ++n) {
+        fitting.push_back(Folder.Path + "big" + std::to_string(n) + ".bmp");
+        WriteFile(fitting.back(), PictureBytes::Rle8Bitmap(BudgetSide, BudgetSide));
+    }
+    const std::string small = Folder.Path + "small.bmp";
+    WriteFile(small, PictureBytes::Rle8Bitmap(1, 1));
+
+    PictureError error;
+    for (const std::string& path : fitting)
+        ASSERT_TRUE(load(path, error)) << error.Description;
+    // Even one pixel more is over.
+    EXPECT_FALSE(load(small, error));
+    EXPECT_EQ(error.Number, ErrOutOfMemory);
+    EXPECT_EQ(error.Description, "Out of memory: " + small +
+                                     " is 1 x 1 pixels, which would take the pictures in memory "
+                                     "past the 128 MB the game keeps for them");
+    // What is kept is served again without counting twice.
+    EXPECT_TRUE(load(fitting.front(), error)) << error.Description;
+
+    ForgetPictures();
+    EXPECT_TRUE(load(small, error)) << error.Description;
+    EXPECT_TRUE(load(fitting.back(), error)) << error.Description;
 }
 
 TEST_F(SurfaceFiles, PictureStaysAvailableAfterItsFileIsGone) {
