@@ -237,6 +237,28 @@ TEST_F(PakExtractorWindowTest, AFailedSaveIsReported) {
     EXPECT_TRUE(boxes.Text.contains("pics/Royal_AC.BMP")) << boxes.Text.toStdString();
 }
 
+// The save dialog lets the user pick the archive that is open, and agreeing to replace it would
+// have emptied it: the reader refuses, and the window says so.
+TEST_F(PakExtractorWindowTest, ExtractingOntoTheOpenArchiveIsRefusedAndLeavesItWhole) {
+    const std::string before = ReadFile(Good);
+    const std::string link = Dir() + "/link.pak";
+    std::filesystem::create_symlink(Good, link);
+    Open(Good);
+    Select(0);
+    for (const std::string& target : {Good, link}) {
+        SaveAnswer = target;
+        MessageBoxCatcher boxes;
+        Click("Command2");
+        EXPECT_EQ(boxes.Count, 1) << target;
+        EXPECT_TRUE(boxes.Text.contains("pics/Royal_AC.BMP")) << boxes.Text.toStdString();
+        EXPECT_TRUE(
+            boxes.Text.contains(QString::fromStdString(target) + " is the archive being read"))
+            << boxes.Text.toStdString();
+        EXPECT_EQ(ReadFile(Good), before);
+    }
+    EXPECT_EQ(ListRows(), GoodRows);
+}
+
 TEST_F(PakExtractorWindowTest, NoTextIsCutOff) {
     EXPECT_EQ(TextsCutOff(Window.get()), QStringList());
     Open(Good);
