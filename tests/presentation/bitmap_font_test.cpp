@@ -8,6 +8,7 @@
 #include "presentation/bitmap_font.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -36,6 +37,7 @@ std::string WriteStrip(const TempFolder& folder, int rows, const std::string& na
 class FontTest : public ::testing::Test {
   protected:
     TempFolder Folder;
+    std::string StripPath = Folder.Path + "strip.bmp";
     clsDXBitmapFont Font;
     SurfaceHandle Target = nullptr;
     std::vector<std::string> Messages;
@@ -239,4 +241,33 @@ TEST_F(FontTest, LoadingAgainReplacesTheStripAndMovingHandsItOver) {
     EXPECT_EQ(Font.dds, nullptr);
     EXPECT_EQ(SurfaceHeight(moved.dds), 2 * CellH);
     EXPECT_EQ(moved.width, CellW);
+}
+
+// The score sheet's eleven lines and the pointer's name all write with one strip: each holding
+// a copy made a large strip cost twelve times its size.
+TEST_F(FontTest, InstancesOfOneStripShareItAndEachOutlivesTheOthers) {
+    std::array<clsDXBitmapFont, 11> more;
+    for (clsDXBitmapFont& f : more) {
+        f.CreateSpriteFromFile(StripPath, CellW, CellH, Columns, false);
+        f.SetTransColor(2);
+        EXPECT_EQ(f.dds, Font.dds);
+    }
+    clsDXBitmapFont other;
+    other.CreateSpriteFromFile(WriteStrip(Folder, 5, "other.bmp"), CellW, CellH, Columns, false);
+    EXPECT_NE(other.dds, Font.dds);
+
+    // Neither an instance's release nor the end of the kept pictures takes the strip from the
+    // rest; the memory checker sees a strip freed under them.
+    Font.Release();
+    more[0] = clsDXBitmapFont();
+    ForgetPictures();
+    for (size_t i = 1; i < more.size(); ++i) {
+        FillSurfaceRect(Target, {}, TargetColor);
+        more[i].XPos = 5;
+        more[i].YPos = 10;
+        more[i].DrawText(Target, "A", true);
+        ASSERT_EQ(ReadPixel(Target, 5, 10), CellColor('A' - 32)) << i;
+        EXPECT_EQ(ReadPixel(Target, 5 + 9, 10 + 13), TargetColor) << i; // still keyed
+    }
+    EXPECT_TRUE(Messages.empty());
 }

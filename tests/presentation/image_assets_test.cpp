@@ -104,6 +104,7 @@ class ImageAssetsTest : public ::testing::Test {
         ExpectPicture(Images.CaptionFont.dds, "res/fntFonts/fntDeluxe.bmp", true);
         for (int i = 0; i <= 10; ++i) {
             ExpectPicture(Images.ScoreFonts[i].dds, "res/fntFonts/fntHandParker.bmp", true);
+            EXPECT_EQ(Images.ScoreFonts[i].dds, Images.PointerFont.dds); // one strip, shared
             EXPECT_EQ(Images.ScoreFonts[i].width, 19);
             EXPECT_EQ(Images.ScoreFonts[i].height, 27);
         }
