@@ -62,10 +62,12 @@ std::string CannotMake(const std::string& path) {
 }
 
 // The bytes an unprivileged writer may still put into `folder`; the largest number when the
-// file system does not say, so that making the folder reports the real fault.
+// file system does not say or cannot be written at all, so that making the folder reports the
+// real fault.
 int64_t FreeBytesIn(const std::string& folder) {
     struct statvfs about {};
-    if (statvfs(folder.c_str(), &about) != 0) return std::numeric_limits<int64_t>::max();
+    if (statvfs(folder.c_str(), &about) != 0 || (about.f_flag & ST_RDONLY) != 0)
+        return std::numeric_limits<int64_t>::max();
     return static_cast<int64_t>(about.f_bavail) * static_cast<int64_t>(about.f_frsize);
 }
 

@@ -2,8 +2,11 @@
 
 namespace {
 
+// Sizes as a player reads them: whole kilobytes below a megabyte, whole megabytes above.
 std::string Megabytes(int64_t bytes) {
-    return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB";
+    if (bytes < 0) bytes = 0;
+    if (bytes < (1 << 20)) return std::to_string((bytes + 1023) >> 10) + " KB";
+    return std::to_string((bytes + (1 << 19)) >> 20) + " MB";
 }
 
 } // namespace
@@ -16,7 +19,7 @@ std::string UnpackSizeProblem(int64_t entryBytes, int64_t archiveSize, int64_t f
                " times the archive itself: it is damaged or was not made for this game.";
     if (entryBytes > freeBytes)
         return "Unpacking needs " + Megabytes(entryBytes) + " in " + folder + ", which has only " +
-               Megabytes(freeBytes < 0 ? 0 : freeBytes) +
+               Megabytes(freeBytes) +
                " free. Free some space there, or point TMPDIR at a folder with more room.";
     return "";
 }

@@ -2,9 +2,12 @@
 
 #include "program_fixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <ostream>
+#include <random>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -64,8 +67,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"TerminateInTheDialog", SIGTERM, Moment::InTheDialog},
                       SignalCase{"InterruptWhileTheTreeIsUp", SIGINT, Moment::WhileTheTreeIsUp},
                       SignalCase{"TerminateWhileTheTreeIsUp", SIGTERM, Moment::WhileTheTreeIsUp},
+                      SignalCase{"QuitWhileTheTreeIsUp", SIGQUIT, Moment::WhileTheTreeIsUp},
                       SignalCase{"InterruptAtTheTable", SIGINT, Moment::AtTheTable},
                       SignalCase{"TerminateAtTheTable", SIGTERM, Moment::AtTheTable}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// SIGKILL cannot be handled: a start killed while its tree is up leaves the tree. The next start
+// removes every tree whose owner is gone, before it makes its own.
+TEST_F(SignalFaults, StartsKilledAtAnyMomentLeaveNothingForTheNextStart) {
+    InstallGame();
+    std::mt19937 pick(20261218);
+    std::uniform_int_distribution<int> delayMs(0, 250);
+    bool treeLeft = false;
+    for (int round = 0; round < 6; ++round) {
+        // The first round is killed the moment its tree shows, so that one tree surely stays.
+        const int delay = round == 0 ? 0 : delayMs(pick);
+        SCOPED_TRACE("killed " + std::to_string(delay) + " ms after the tree showed");
+        auto game = Launch(Environment());
+        PassTheDialog(*game);
+        ASSERT_TRUE(WaitUntil([&] { return !TempEntries().empty() || !game->Running(); }, 90, 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        game->Signal(SIGKILL);
+        ASSERT_TRUE(game->WaitForExit(60));
+        treeLeft = treeLeft || !TempEntries().empty();
+    }
+    ASSERT_TRUE(treeLeft) << "no start was killed with its tree up";
+
+    auto game = Launch(Environment());
+    PassTheDialog(*game);
+    WaitForTheTable(*game);
+    EXPECT_EQ(TempEntries(), std::vector<std::string>{}) << "trees of killed starts are left";
+    ExpectEscEndsTheGame(*game);
+}
 
 } // namespace

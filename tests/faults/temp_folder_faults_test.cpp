@@ -1,5 +1,6 @@
 // A temporary folder the resource tree cannot be written into.
 
+#include "pak_entries.h"
 #include "program_fixture.h"
 
 #include <cerrno>
@@ -41,17 +42,40 @@ TEST_F(TempFolderFaults, AReadOnlyTempFolderIsReportedInABox) {
                                  TempDir + ": ");
 }
 
+// Too little room is seen before anything is written; room that runs out half way (there is
+// room for the entries, but the converted backgrounds take some of it first) is reported with
+// its cause too, and what was written goes.
 TEST_F(TempFolderFaults, AFullTempFolderIsReportedInABoxAndEmptiedAgain) {
-    InstallGame();
-    std::string why;
-    if (!MountTempFolder(TempDir, "size=64k,mode=0700", why))
-        GTEST_SKIP() << "a full folder needs a small file system of its own, and mounting one "
-                        "failed: "
-                     << why;
-    Mounts.push_back(TempDir);
-    auto game = Launch(Environment());
-    PassTheDialog(*game);
-    ExpectFailureWith(*game, "Cannot unpack the game's resources. Cannot ");
+    std::size_t entryBytes = 0;
+    for (const PakEntryData& entry : ReadPakEntries(HEARTS_ARCHIVE))
+        entryBytes += entry.Bytes.size();
+    ASSERT_GT(entryBytes, 0u);
+    const struct {
+        const char* Name;
+        std::string Size;
+        std::string Message;
+        std::string Advice;
+    } cases[] = {
+        {"no room at all", "64k", "Unpacking needs ",
+         "which has only 64 KB free. Free some space there, or point TMPDIR at a folder with "
+         "more room."},
+        {"the backgrounds do not fit", std::to_string(entryBytes / 1024 + 2048) + "k",
+         "Cannot copy entry ", ": No space left on device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InstallGame();
+        std::string why;
+        if (!MountTempFolder(TempDir, ("size=" + c.Size + ",mode=0700").c_str(), why))
+            GTEST_SKIP() << "a full folder needs a small file system of its own, and mounting "
+                            "one failed: "
+                         << why;
+        Mounts.push_back(TempDir);
+        auto game = Launch(Environment());
+        PassTheDialog(*game);
+        ExpectFailureWith(*game, "Cannot unpack the game's resources. " + c.Message);
+        EXPECT_NE(game->Output().find(c.Advice), std::string::npos) << game->Output();
+    }
 }
 
 } // namespace
