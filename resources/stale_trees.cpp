@@ -19,7 +19,8 @@ constexpr std::size_t RandomTail = 7;
 // the fields are counted from the last ')'.
 std::string StartTimeOf(const std::string& pid) {
     std::ifstream stat("/proc/" + pid + "/stat");
-    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string line((std::istreambuf_iterator<char>(stat)),
+                           std::istreambuf_iterator<char>());
     const std::size_t close = line.rfind(')');
     if (close == std::string::npos) return "";
     std::size_t at = close + 1;
@@ -62,8 +63,7 @@ std::string_view OwnerMarkOfTree(std::string_view folderName) {
         folderName.size() < TreePrefix.size() + RandomTail + 1 ||
         folderName[folderName.size() - RandomTail] != '-')
         return {};
-    return folderName.substr(TreePrefix.size(),
-                             folderName.size() - TreePrefix.size() - RandomTail);
+    return folderName.substr(TreePrefix.size(), folderName.size() - TreePrefix.size() - RandomTail);
 }
 
 bool OwnerIsGone(std::string_view mark) {

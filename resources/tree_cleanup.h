@@ -12,8 +12,8 @@
 // earlier list is ended first.
 void BeginTreeCleanup(std::size_t capacity);
 // Makes a fresh private folder "hearts-<owner mark>-XXXXXX" under `parent` with mkdtemp and lists
-// it, with the signals held off in between so it cannot exist unlisted. Returns its path without a trailing '/', or "" when
-// it could not be made.
+// it, with the signals held off in between so it cannot exist unlisted. Returns its path without a
+// trailing '/', or "" when it could not be made.
 std::string MakeListedTempFolder(const std::string& parent);
 // Lists a path that is about to be made. Throws std::length_error past the capacity.
 void ListTreePath(const std::string& path, bool folder);

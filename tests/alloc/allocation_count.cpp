@@ -11,6 +11,8 @@
 namespace {
 thread_local bool Counting = false;
 thread_local long Count = 0;
+thread_local long NewCallCount = 0;
+thread_local long FailingCall = -1;
 
 SDL_malloc_func SdlMalloc = nullptr;
 SDL_calloc_func SdlCalloc = nullptr;
@@ -23,6 +25,7 @@ void Note() {
 
 void* Allocate(std::size_t size) {
     Note();
+    if (++NewCallCount == FailingCall) return nullptr;
     return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -57,6 +60,14 @@ void AllocationCount::Start() {
 long AllocationCount::Stop() {
     Counting = false;
     return Count;
+}
+
+long AllocationCount::NewCalls() {
+    return NewCallCount;
+}
+
+void AllocationCount::FailNewCall(long call) {
+    FailingCall = call;
 }
 
 void* operator new(std::size_t size) {

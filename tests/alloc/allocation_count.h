@@ -9,4 +9,11 @@ void HookSdl();
 void Start();
 // The allocations since Start.
 long Stop();
+
+// Calls of operator new on this thread (every form), counted always.
+long NewCalls();
+// Makes the call of operator new that NewCalls() reaches `call` with fail, as when memory runs
+// out: the throwing forms throw std::bad_alloc, the nothrow forms return nullptr. The calls
+// after it succeed again, as they do once the large request that failed is out of the way.
+void FailNewCall(long call);
 } // namespace AllocationCount
