@@ -30,3 +30,13 @@ EntryTarget MapEntryName(const std::string& nameField) {
     target.Skip = SkipReason::NoPrefix;
     return target;
 }
+
+std::string EntryNameOfTreeFile(const std::string& relativePath) {
+    for (const ResourceFolder& folder : ResourceFolders) {
+        const std::string folderPath = std::string(folder.Folder) + "/";
+        if (!relativePath.starts_with(folderPath)) continue;
+        const std::string name = relativePath.substr(folderPath.size());
+        return SafeFileName(name) ? folder.Prefix + name : std::string();
+    }
+    return "";
+}

@@ -40,3 +40,7 @@ struct EntryTarget {
 // the trailing padding (NULs and blanks); it is refused when it is empty, holds '/', '\\', ".."
 // or a NUL followed by anything but padding, or is ".".
 EntryTarget MapEntryName(const std::string& nameField);
+
+// The other way round: the entry name ("Royal_QS.BMP") of a file of the tree given relative to
+// its root ("res/Royal/QS.BMP"); "" for a path that is in none of the folders.
+std::string EntryNameOfTreeFile(const std::string& relativePath);

@@ -160,6 +160,12 @@ void DeleteResourceTree() {
     EndTreeCleanup();
 }
 
+std::string ArchiveNameOfFile(const std::string& path) {
+    if (ResourceRoot.empty() || !path.starts_with(ResourceRoot)) return path;
+    const std::string entry = EntryNameOfTreeFile(path.substr(ResourceRoot.size()));
+    return entry.empty() ? path : entry + " in " + AppDir + ArchiveName;
+}
+
 const std::vector<SkippedEntry>& SkippedEntries() {
     return Tree.Skipped;
 }

@@ -27,6 +27,10 @@ bool UnpackResources(PictureConverter convert, std::string& error);
 // handlers that were there before the unpacking. Safe to call more than once.
 void DeleteResourceTree();
 
+// A file of the tree as the player can find it: "Royal_QS.BMP in /usr/lib/games/hearts/res044.pak"
+// for "<ResourceRoot>res/Royal/QS.BMP" while the tree is up; any other path as it is.
+std::string ArchiveNameOfFile(const std::string& path);
+
 struct SkippedEntry {
     int32_t Index = 0;
     std::string Name; // the whole name field

@@ -74,4 +74,16 @@ TEST(MapEntryName, NamesThatWouldLeaveTheirFolderAreRefused) {
     }
 }
 
+// A file of the tree leads back to the entry it came from, for messages about missing files.
+TEST(EntryNameOfTreeFile, IsTheMappingBackwards) {
+    for (const char* entry : {"Royal_QS.BMP", "Sounds_CARD_FLIP.WAV", "Alten_10C.BMP",
+                              "Bitmaps_Back_800x600.jpg", "fntFonts_fntDigit.bmp"}) {
+        const EntryTarget target = MapEntryName(Field(entry));
+        EXPECT_EQ(EntryNameOfTreeFile(target.Folder + "/" + target.FileName), entry);
+    }
+    for (const char* outside : {"res/QS.BMP", "res/Royal/", "res/Royal/../x", "res/Royalty/QS.BMP",
+                                "other/Royal/QS.BMP", "res/Royal/sub/QS.BMP"})
+        EXPECT_EQ(EntryNameOfTreeFile(outside), "") << outside;
+}
+
 } // namespace

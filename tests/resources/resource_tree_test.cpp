@@ -160,6 +160,18 @@ TEST_F(ResourceTreeTest, AFailedUnpackingLeavesNothingBehindAndSaysWhy) {
     }
 }
 
+// The tree is gone when a missing picture is reported, so files are named as the archive has them.
+TEST_F(ResourceTreeTest, FilesOfTheTreeAreNamedByTheirEntryInTheArchive) {
+    WriteArchive(BuildPak(GameLikeEntries()));
+    std::string error;
+    ASSERT_TRUE(UnpackResources(FakeConverter, error)) << error;
+    EXPECT_EQ(ArchiveNameOfFile(ResourceRoot + "res/Royal/QS.BMP"),
+              "Royal_QS.BMP in " + AppDir + "res044.pak");
+    EXPECT_EQ(ArchiveNameOfFile("/elsewhere/res/Royal/QS.BMP"), "/elsewhere/res/Royal/QS.BMP");
+    DeleteResourceTree();
+    EXPECT_EQ(ArchiveNameOfFile("/tmp/res/Royal/QS.BMP"), "/tmp/res/Royal/QS.BMP");
+}
+
 // A directory may point any number of entries at the same bytes: what unpacking would write is
 // added up first, and more than the archive can honestly hold is refused before anything is made.
 TEST_F(ResourceTreeTest, EntriesThatAddUpToFarMoreThanTheArchiveAreRefused) {
