@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -30,6 +31,16 @@ std::vector<std::string> TestEnvironmentWith(const std::vector<std::string>& ext
     std::vector<std::string> environment = TestEnvironmentWithout({});
     environment.insert(environment.end(), extra.begin(), extra.end());
     return environment;
+}
+
+// The "VmHWM" line of the process's status: the most memory it has had resident since it
+// started, in kilobytes; 0 when there is none (the process has ended).
+long ReadPeakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string mark = "VmHWM:";
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(mark)) return std::atol(line.c_str() + mark.size());
+    return 0;
 }
 
 int WaitForEnd(pid_t pid) {
@@ -148,6 +159,8 @@ GameProcess::~GameProcess() {
 
 bool GameProcess::Running() {
     if (pid_ <= 0 || ended_) return false;
+    // Read first: once the program has ended its memory is gone from /proc.
+    peakResidentKb_ = std::max(peakResidentKb_, ReadPeakResidentKb(pid_));
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
     ended_ = true;

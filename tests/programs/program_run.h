@@ -54,6 +54,12 @@ class GameProcess {
     int ExitCode() const;
     // "exit code N" or "killed by signal N", for messages.
     std::string Ending() const;
+    // The most memory the program has had resident at one time, in kilobytes: its high-water
+    // mark as last read while it ran (every call of Running reads it, and so every wait). The
+    // kernel keeps that mark for the program's own memory from its start; the usage wait4 hands
+    // over at the end would not do, as it counts from the memory of the test itself, which the
+    // program shared until it started.
+    long PeakResidentKb() const { return peakResidentKb_; }
     void Signal(int signal);
     // What the program wrote so far.
     std::string Output() const;
@@ -64,5 +70,6 @@ class GameProcess {
     pid_t pid_ = -1;
     bool ended_ = false;
     int status_ = 0;
+    long peakResidentKb_ = 0;
     std::string logFile_;
 };
