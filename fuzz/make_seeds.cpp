@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const std::string entry = DirectoryRecord("Sounds_A.WAV", 12, 4);
+    // Nine files each made of the whole archive: the unpacking would write nine times its size.
+    const int32_t nineSize = 12 + 9 * 64;
+    std::string nineFiles = PakHeaderBytes(12, 9 * 64);
+    for (char letter = 'A'; letter < 'A' + 9; ++letter)
+        nineFiles += DirectoryRecord(std::string("Sounds_") + letter + ".WAV", 0, nineSize);
     const std::vector<std::pair<const char*, std::string>> seeds = {
         {"game-like.pak", BuildPak({
                               {"fntFonts_fntDigit.bmp", "font"},
@@ -40,6 +45,8 @@ int main(int argc, char** argv) {
         {"entry-past-the-end.pak",
          PakHeaderBytes(16, 64) + "data" + DirectoryRecord("Sounds_A.WAV", 12, 4096)},
         {"truncated.pak", (PakHeaderBytes(16, 64) + "data" + entry).substr(0, 40)},
+        {"entries-outgrow-the-archive.pak", nineFiles},
+        {"directory-of-65537.pak", PakHeaderBytes(12, 65537 * 64) + entry},
     };
     for (const auto& [name, bytes] : seeds)
         WriteFile(folder / name, bytes);
