@@ -8,9 +8,8 @@
 #include <memory>
 
 // libjpeg's headers are plain C and expect FILE to be declared before them.
-#include <jpeglib.h>
-
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -53,20 +52,24 @@ uint32_t Big32(const Head& head, std::size_t at) {
 
 const char* const CutShort = "its header is cut short";
 
+bool Unreadable(std::string& problem, const std::string& why) {
+    problem = why;
+    return false;
+}
+
 bool ReadBmpSize(const Head& head, PictureHeader& header, std::string& problem) {
-    if (head.Count < 18) return problem = CutShort, false;
+    if (head.Count < 18) return Unreadable(problem, CutShort);
     const uint32_t infoSize = Little32(head, 14);
     if (infoSize == CoreHeaderSize) {
-        if (head.Count < 22) return problem = CutShort, false;
+        if (head.Count < 22) return Unreadable(problem, CutShort);
         header.Width = Little16(head, 18);
         header.Height = Little16(head, 20);
         return true;
     }
-    if (infoSize < InfoHeaderSize) {
-        problem = "its bitmap header has an unknown size, " + std::to_string(infoSize) + " bytes";
-        return false;
-    }
-    if (head.Count < 26) return problem = CutShort, false;
+    if (infoSize < InfoHeaderSize)
+        return Unreadable(problem, "its bitmap header has an unknown size, " +
+                                       std::to_string(infoSize) + " bytes");
+    if (head.Count < 26) return Unreadable(problem, CutShort);
     header.Width = static_cast<int32_t>(Little32(head, 18));
     const int64_t height = static_cast<int32_t>(Little32(head, 22));
     header.Height = height < 0 ? -height : height;
@@ -74,12 +77,10 @@ bool ReadBmpSize(const Head& head, PictureHeader& header, std::string& problem) 
 }
 
 bool ReadPngSize(const Head& head, PictureHeader& header, std::string& problem) {
-    if (head.Count < 24) return problem = CutShort, false;
+    if (head.Count < 24) return Unreadable(problem, CutShort);
     // The first chunk is always IHDR, 13 bytes long, width and height first.
-    if (Big32(head, 8) != 13 || std::memcmp(head.Bytes + 12, "IHDR", 4) != 0) {
-        problem = "its PNG header is damaged";
-        return false;
-    }
+    if (Big32(head, 8) != 13 || std::memcmp(head.Bytes + 12, "IHDR", 4) != 0)
+        return Unreadable(problem, "its PNG header is damaged");
     header.Width = Big32(head, 16);
     header.Height = Big32(head, 20);
     return true;
@@ -132,17 +133,14 @@ bool ReadJpegSize(std::FILE* in, PictureHeader& header, std::string& problem) {
 } // namespace
 
 bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::string& problem) {
+    header = {};
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
                                                              std::fclose);
-    if (!in) {
-        problem = std::string("it cannot be read: ") + std::strerror(errno);
-        return false;
-    }
+    if (!in) return Unreadable(problem, std::string("it cannot be read: ") + std::strerror(errno));
     Head head;
     head.Count = std::fread(head.Bytes, 1, HeadBytes, in.get());
-    header = {};
     for (const Match m : {Starts(head, BmpMagic), Starts(head, PngMagic), Starts(head, JpegMagic)})
-        if (m == Match::CutShort) return problem = CutShort, false;
+        if (m == Match::CutShort) return Unreadable(problem, CutShort);
     if (Starts(head, BmpMagic) == Match::Yes) {
         header.Format = PictureFormat::Bmp;
         return ReadBmpSize(head, header, problem);
@@ -156,8 +154,7 @@ bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::stri
         std::rewind(in.get());
         return ReadJpegSize(in.get(), header, problem);
     }
-    problem = "not a BMP, PNG or JPEG file";
-    return false;
+    return Unreadable(problem, "not a BMP, PNG or JPEG file");
 }
 
 std::string SizeText(int64_t width, int64_t height) {
