@@ -98,18 +98,22 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
         if (target.Skip != SkipReason::None) Tree.Skipped.push_back({i, name, target.Skip});
     }
     // A later entry for the same file replaces an earlier one, so only the last is written:
-    // every file of the tree is made once, and new.
+    // every file of the tree is made once, and new. A background's bitmap counts as its
+    // entry's file too, so no entry is written over a converted bitmap, nor the other way round.
     std::vector<bool> written(targets.size(), false);
     std::set<std::string> paths;
     std::size_t files = 0;
     int64_t bytes = 0;
     for (std::size_t i = targets.size(); i-- > 0;) {
         const EntryTarget& target = targets[i];
-        if (target.Skip != SkipReason::None ||
-            !paths.insert(target.Folder + "/" + target.FileName).second)
-            continue;
+        if (target.Skip != SkipReason::None) continue;
+        const std::string path = target.Folder + "/" + target.FileName;
+        const bool background = IsBackgroundJpeg(target.FileName);
+        if (paths.contains(path) || (background && paths.contains(AsBitmapName(path)))) continue;
+        paths.insert(path);
+        if (background) paths.insert(AsBitmapName(path));
         written[i] = true;
-        files += IsBackgroundJpeg(target.FileName) ? 2 : 1;
+        files += background ? 2 : 1;
         bytes += pak.EntrySize(static_cast<int32_t>(i));
     }
     if (const std::string problem =

@@ -94,6 +94,32 @@ TEST_F(ResourceTreeTest, ALaterEntryForTheSameFileReplacesTheEarlierOne) {
     EXPECT_EQ(ReadFile(ResourceRoot + "res/Sounds/SIGN1.WAV"), "second");
 }
 
+// The converted background and an entry of the same name never overwrite one another: the later
+// one in the archive is the file, whichever it is.
+TEST_F(ResourceTreeTest, ABackgroundsBitmapAndAnEntryOfItsNameMakeOneFile) {
+    const struct {
+        const char* Order;
+        std::vector<FixtureEntry> Entries;
+        std::string Bitmap;
+    } cases[] = {
+        {"entry last",
+         {{"Bitmaps_Back_800x600.jpg", "jpeg"}, {"Bitmaps_Back_800x600.bmp", "entry"}},
+         "entry"},
+        {"background last",
+         {{"Bitmaps_Back_800x600.bmp", "entry"}, {"Bitmaps_Back_800x600.jpg", "jpeg"}},
+         "BMjpeg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Order);
+        WriteArchive(BuildPak(c.Entries));
+        std::string error;
+        ASSERT_TRUE(UnpackResources(FakeConverter, error)) << error;
+        EXPECT_EQ(ReadFile(ResourceRoot + "res/Bitmaps/Back_800x600.bmp"), c.Bitmap);
+        DeleteResourceTree();
+        EXPECT_EQ(LeftInTemp(), Tree{});
+    }
+}
+
 TEST_F(ResourceTreeTest, DeletingRemovesTheWholeTreeAndCanBeRepeated) {
     WriteArchive(BuildPak(GameLikeEntries()));
     std::string error;
