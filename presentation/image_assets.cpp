@@ -93,6 +93,7 @@ void LoadImages() {
     LoadFont(Images.PointerFont, "fntHandParker.bmp");
     LoadFont(Images.ClockFont, "fntDigit.bmp");
     LoadFont(Images.CaptionFont, "fntDeluxe.bmp");
+    // The score lines write in the pointer's hand: all twelve share the one decoded strip.
     for (int i = 0; i <= 10; ++i)
         LoadFont(Images.ScoreFonts[i], "fntHandParker.bmp");
 }
