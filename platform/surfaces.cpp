@@ -4,6 +4,7 @@
 #include "platform/picture_size.h"
 #include "platform/shutdown.h"
 #include "platform/surface_record.h"
+#include "resources/resource_tree.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -53,7 +54,9 @@ SDL_Surface* LoadAs(const std::string& file, PictureFormat format) {
 bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = {ErrFileNotFound, "File not found: " + file};
+        // The tree is gone by the time the player reads this: the entry is named as the
+        // archive has it.
+        error = {ErrFileNotFound, "File not found: " + ArchiveNameOfFile(file)};
         return false;
     }
     PictureHeader header;

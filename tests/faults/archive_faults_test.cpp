@@ -87,8 +87,8 @@ TEST_F(ArchiveFaults, AnArchiveWithoutOneCardPictureEndsWithTheLoadersBox) {
     auto game = Launch(Environment());
     PassTheDialog(*game);
     ExpectFailureWith(*game, "Error in function CreateSurfaceFromFile() \r\nError Number: 53\r\n"
-                             "File not found: ");
-    EXPECT_NE(game->Output().find("/res/Royal/QS.BMP"), std::string::npos) << game->Output();
+                             "File not found: Royal_QS.BMP in " +
+                                 GameDir + "/res044.pak");
 }
 
 // A sound that cannot be decoded stays silent; the game goes on. The sound driver here opens a

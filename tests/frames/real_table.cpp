@@ -22,6 +22,8 @@ const TableVariant TableVariants[3] = {
 };
 
 void RealTable::SetUpTestSuite() {
+    // The suite before may have ended its own table here, with the empty message of an ending.
+    ShutdownMessages.clear();
     SetShutdownReporter([](const std::string& m) { ShutdownMessages.push_back(m); });
     StartFreshGame({});
     DX = DisplayState{};

@@ -174,11 +174,13 @@ TEST_F(ImageAssetsTest, LoadsAgainFromMemoryOnceTheTreeIsGone) {
 TEST_F(ImageAssetsTest, MissingPictureOrStripEndsWithTheLoadersErrorBox) {
     const struct {
         const char* File;
+        const char* Entry; // the file as the archive names it, for the player
         const char* Operation;
     } cases[] = {
-        {"res/Bitmaps/mouse.bmp", "CreateSurfaceFromFile"},
-        {"res/Royal/QH.BMP", "CreateSurfaceFromFile"},
-        {"res/fntFonts/fntDigit.bmp", "clsDXBitmapFont.CreateSpriteFromFile"},
+        {"res/Bitmaps/mouse.bmp", "Bitmaps_mouse.bmp", "CreateSurfaceFromFile"},
+        {"res/Royal/QH.BMP", "Royal_QH.BMP", "CreateSurfaceFromFile"},
+        {"res/fntFonts/fntDigit.bmp", "fntFonts_fntDigit.bmp",
+         "clsDXBitmapFont.CreateSpriteFromFile"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
@@ -189,9 +191,9 @@ TEST_F(ImageAssetsTest, MissingPictureOrStripEndsWithTheLoadersErrorBox) {
         Messages.clear();
         LoadImages();
         ASSERT_FALSE(Messages.empty());
-        EXPECT_EQ(Messages.front(),
-                  std::string("Error in function ") + c.Operation +
-                      "() \r\nError Number: 53\r\nFile not found: " + tree.PathOf(c.File));
+        EXPECT_EQ(Messages.front(), std::string("Error in function ") + c.Operation +
+                                        "() \r\nError Number: 53\r\nFile not found: " + c.Entry +
+                                        " in " + AppDir + "res044.pak");
     }
 }
 
@@ -201,7 +203,7 @@ TEST_F(ImageAssetsTest, MissingPictureExitsNonZero) {
     SetShutdownReporter({});
     EXPECT_EXIT(LoadImages(), testing::ExitedWithCode(1),
                 "Error in function CreateSurfaceFromFile\\(\\) \r\nError Number: 53\r\nFile not "
-                "found: .*res/Bitmaps/line_vert\\.bmp");
+                "found: Bitmaps_line_vert\\.bmp in .*res044\\.pak");
 }
 
 TEST_F(ImageAssetsTest, ReleaseLetsEverythingGo) {
