@@ -6,14 +6,6 @@
 #include "engine/keyboard_play.h"
 #include "engine/phase_machine.h"
 
-namespace {
-
-bool InPhase(const char* phase) {
-    return G.GamePhase == phase;
-}
-
-} // namespace
-
 void ReactToInput(const FrameInput& input) {
     // The hand may be sorted only while the human still holds all thirteen cards.
     if (input.ReorderKey && (InPhase(PhaseSelectDiscard) || InPhase(PhaseNormalPlay)) &&

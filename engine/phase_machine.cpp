@@ -1,6 +1,5 @@
 #include "engine/phase_machine.h"
 
-#include "ai/hand_regroup.h"
 #include "ai/pass_choice.h"
 #include "ai/play_choice.h"
 #include "engine/dealing.h"
@@ -8,7 +7,7 @@
 #include "engine/scoring.h"
 #include "engine/trick_rules.h"
 #include "platform/tick_count.h"
-#include "presentation/card_movement.h"
+#include "presentation/hand_regroup.h"
 
 #include <cmath>
 
@@ -16,8 +15,9 @@ namespace {
 
 constexpr int32_t PauseAfterCard = 700;
 
-bool InPhase(const char* phase) {
-    return G.GamePhase == phase;
+// A flight step's answer: the card whose arrival it waited for, if any.
+void ArrivalOf(CardSprite* sprite) {
+    if (sprite != nullptr) OnSpriteArrived(*sprite);
 }
 
 float Jitter(int range) {
@@ -70,12 +70,12 @@ void NormalPlayStep() {
 }
 
 void SelectDiscardStep() {
-    if (AnyCardMoving()) StepPassFlights(G.CurrentSeat, true);
+    if (AnyCardMoving()) ArrivalOf(StepPassFlights(G.CurrentSeat, true));
     if (!InPhase(PhaseSelectDiscard) || G.WaitingForHuman) return;
 
     // A computer seat's cards take a second step in the same frame.
     if (AnyCardMoving()) {
-        StepPassFlights(G.CurrentSeat, true);
+        ArrivalOf(StepPassFlights(G.CurrentSeat, true));
         return;
     }
     G.PauseTaken = false;
@@ -90,7 +90,7 @@ void SelectDiscardStep() {
 
 void DiscardStep() {
     if (AnyCardMoving()) {
-        StepPassFlights(G.CurrentSeat, false);
+        ArrivalOf(StepPassFlights(G.CurrentSeat, false));
         return;
     }
     G.CurrentSeat = SeatBefore(G.CurrentSeat);
@@ -133,7 +133,7 @@ void WePileStep() {
 
 void HandRegroupStep(bool gathering) {
     if (AnyCardMoving())
-        StepHandRegroup();
+        ArrivalOf(StepHandRegroup());
     else if (gathering)
         StartHandGather(G.Hand0[0].X, G.Hand0[0].Y);
     else
@@ -177,6 +177,10 @@ void OnTrickCollected(bool theirs) {
 
 } // namespace
 
+bool InPhase(const char* phase) {
+    return G.GamePhase == phase;
+}
+
 void SetFlight(CardSprite& sprite, float tx, float ty) {
     int steps = G.PlayFlightFrames;
     if (InPhase(PhaseDealing)) steps /= G.DealFlightDivisor;
@@ -206,19 +210,6 @@ void StepSprite(CardSprite& sprite) {
     if (!sprite.Moving) return;
     AdvanceSprite(sprite);
     OnSpriteArrived(sprite);
-}
-
-bool AnyCardMoving() {
-    for (int seat = 0; seat < 4; ++seat) {
-        const HandSlots& hand = *HandOfSeat(seat);
-        for (int slot = 0; slot < 13; ++slot)
-            if (hand[slot].Moving) return true;
-    }
-    for (int i = 0; i < 52; ++i)
-        if (G.Deck[i].Moving) return true;
-    for (int i = 0; i < G.TableCount; ++i)
-        if (G.TableCards[i].Moving) return true;
-    return false;
 }
 
 void StartPause(int32_t ms) {

@@ -3,14 +3,20 @@
 // each arrival of a moving card.
 
 #include "engine/game_state.h"
+// Whoever drives the machine also asks whether cards are in flight (AnyCardMoving).
+#include "presentation/card_movement.h"
 
 #include <cstdint>
 
+// Whether the game is in the named phase.
+bool InPhase(const char* phase);
+
 void PhaseStep();
+// The transition that follows the arrival of `sprite`; nothing while it is still in flight.
+// The flights below report the card whose arrival they wait for, and the machine brings it here.
 void OnSpriteArrived(CardSprite& sprite);
 void StepSprite(CardSprite& sprite);
 void StartPause(int32_t ms);
-bool AnyCardMoving();
 void SetFlight(CardSprite& sprite, float tx, float ty);
 void FlyWithSound(CardSprite& sprite, float tx, float ty);
 void PlayToTable(CardSprite& sprite);

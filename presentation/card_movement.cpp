@@ -1,6 +1,5 @@
 #include "presentation/card_movement.h"
 
-#include "engine/phase_machine.h"
 #include "engine/random.h"
 #include "engine/trick_rules.h"
 
@@ -41,6 +40,19 @@ bool HasArrived(const CardSprite& sprite) {
            dy <= static_cast<float>(G.ArriveToleranceY);
 }
 
+bool AnyCardMoving() {
+    for (int seat = 0; seat < 4; ++seat) {
+        const HandSlots& hand = *HandOfSeat(seat);
+        for (int slot = 0; slot < 13; ++slot)
+            if (hand[slot].Moving) return true;
+    }
+    for (int i = 0; i < 52; ++i)
+        if (G.Deck[i].Moving) return true;
+    for (int i = 0; i < G.TableCount; ++i)
+        if (G.TableCards[i].Moving) return true;
+    return false;
+}
+
 void StartPassOut(int seat) {
     if (AnyCardMoving()) return;
     // Cards always go to the next seat in play order: 0 to 3, 3 to 2, 2 to 1, 1 to 0.
@@ -59,25 +71,22 @@ void StartPassOut(int seat) {
     }
 }
 
-void StepPassFlights(int seat, bool outgoing) {
+CardSprite* StepPassFlights(int seat, bool outgoing) {
     for (int i = 0; i < 3; ++i) {
         CardSprite& sprite = PassSlot(seat, i);
         if (sprite.Moving) AdvanceSprite(sprite);
     }
     // The three outgoing cards share one target and one step count, so the first stands for
     // all; the incoming ones fly to three different slots and are all waited for.
-    if (outgoing)
-        OnSpriteArrived(PassSlot(seat, 0));
-    else
-        CheckPassInArrival(seat);
+    return outgoing ? &PassSlot(seat, 0) : CheckPassInArrival(seat);
 }
 
-void CheckPassInArrival(int seat) {
+CardSprite* CheckPassInArrival(int seat) {
     for (int i = 0; i < 3; ++i) {
         const CardSprite& sprite = PassSlot(seat, i);
-        if (sprite.Moving && !HasArrived(sprite)) return;
+        if (sprite.Moving && !HasArrived(sprite)) return nullptr;
     }
-    OnSpriteArrived(PassSlot(seat, 0));
+    return &PassSlot(seat, 0);
 }
 
 void StopPassedSlots() {

@@ -1,4 +1,4 @@
-#include "ai/hand_regroup.h"
+#include "presentation/hand_regroup.h"
 
 #include "engine/phase_machine.h"
 #include "engine/random.h"
@@ -180,10 +180,14 @@ TEST_F(HandRegroup, StepsMoveTheGroupAndWatchTheHighestMovingSlot) {
     const float x0 = G.Hand0[0].X;
     const float x4 = G.Hand0[4].X;
 
-    for (int frame = 0; frame < 19; ++frame)
-        StepHandRegroup();
+    // The step names the card it waits for, and the phase machine takes its arrival.
+    for (int frame = 0; frame < 19; ++frame) {
+        CardSprite* watched = StepHandRegroup();
+        ASSERT_EQ(watched, &G.Hand0[11]);
+        OnSpriteArrived(*watched);
+    }
     EXPECT_TRUE(G.Hand0[11].Moving);
-    StepHandRegroup();
+    OnSpriteArrived(*StepHandRegroup());
     EXPECT_FALSE(G.Hand0[11].Moving);
     for (int slot : {1, 2, 3, 5, 10})
         EXPECT_TRUE(G.Hand0[slot].Moving) << slot;

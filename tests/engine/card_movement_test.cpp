@@ -97,7 +97,10 @@ TEST_F(Pass, TheFirstCardsArrivalStopsAllThree) {
     StartPassOut(3);
     int steps = 0;
     while (AnyCardMoving() && steps < 100) {
-        StepPassFlights(3, true);
+        // The outgoing three share one flight: the first card stands for all of them.
+        CardSprite* watched = StepPassFlights(3, true);
+        ASSERT_EQ(watched, &P(3, 0));
+        OnSpriteArrived(*watched);
         ++steps;
     }
     EXPECT_LE(steps, 40);
@@ -156,14 +159,16 @@ TEST_F(Pass, ReceivedCardsFlyHomeAndAreAllWaitedFor) {
     // Slot P(0, 0) is home already; the other two are not, so nothing arrives yet.
     P(0, 0).X = static_cast<float>(P(0, 0).HomeX);
     P(0, 0).Y = static_cast<float>(P(0, 0).HomeY);
-    CheckPassInArrival(0);
+    EXPECT_EQ(CheckPassInArrival(0), nullptr);
     EXPECT_EQ(G.PassArrivals, 0);
     EXPECT_TRUE(P(0, 0).Moving);
     P(0, 1).X = P(0, 1).TargetX;
     P(0, 1).Y = P(0, 1).TargetY;
     P(0, 2).X = P(0, 2).TargetX + 7;
     P(0, 2).Y = P(0, 2).TargetY;
-    CheckPassInArrival(0);
+    CardSprite* last = CheckPassInArrival(0);
+    ASSERT_EQ(last, &P(0, 0));
+    OnSpriteArrived(*last);
     EXPECT_EQ(G.PassArrivals, 1);
     EXPECT_FALSE(P(0, 2).Moving);
 

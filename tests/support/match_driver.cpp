@@ -11,10 +11,6 @@
 
 namespace {
 
-bool InPhase(const char* phase) {
-    return G.GamePhase == phase;
-}
-
 bool HumansTurn() {
     return (InPhase(PhaseSelectDiscard) || InPhase(PhaseNormalPlay)) && G.CurrentSeat == 0 &&
            G.WaitingForHuman && !G.HumanDone && !AnyCardMoving();

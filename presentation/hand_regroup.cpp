@@ -1,7 +1,6 @@
-#include "ai/hand_regroup.h"
+#include "presentation/hand_regroup.h"
 
-#include "engine/game_state.h"
-#include "engine/phase_machine.h"
+#include "presentation/card_movement.h"
 
 #include <cmath>
 
@@ -11,22 +10,11 @@ namespace {
 constexpr int FirstMovingSlot = 1;
 constexpr int LastSlot = 12;
 
-int SignOf(float d) {
-    return d > 0 ? 1 : (d < 0 ? -1 : 0);
-}
-
 // Every card of the group takes the same number of frames, whatever its distance, so they all
 // arrive together.
 void SendInGroup(CardSprite& sprite, float tx, float ty) {
-    const float frames = static_cast<float>(G.FlightFrames);
-    sprite.Moving = true;
     sprite.FaceUp = true;
-    sprite.TargetX = tx;
-    sprite.TargetY = ty;
-    sprite.DirX = SignOf(sprite.TargetX - sprite.X);
-    sprite.DirY = SignOf(sprite.TargetY - sprite.Y);
-    sprite.StepX = std::fabs(sprite.TargetX - sprite.X) / frames;
-    sprite.StepY = std::fabs(sprite.TargetY - sprite.Y) / frames;
+    AimFlight(sprite, tx, ty, G.FlightFrames);
 }
 
 } // namespace
@@ -60,20 +48,15 @@ void StartHandSpread() {
     }
 }
 
-void StepHandRegroup() {
+CardSprite* StepHandRegroup() {
     for (int slot = FirstMovingSlot; slot <= LastSlot; ++slot) {
         CardSprite& sprite = G.Hand0[slot];
-        if (!sprite.Moving) continue;
-        sprite.X = sprite.X + static_cast<float>(sprite.DirX) * sprite.StepX;
-        sprite.Y = sprite.Y + static_cast<float>(sprite.DirY) * sprite.StepY;
+        if (sprite.Moving) AdvanceSprite(sprite);
     }
     // The group arrives together, so watching one of its cards is enough.
-    for (int slot = LastSlot; slot >= FirstMovingSlot; --slot) {
-        if (G.Hand0[slot].Moving) {
-            OnSpriteArrived(G.Hand0[slot]);
-            return;
-        }
-    }
+    for (int slot = LastSlot; slot >= FirstMovingSlot; --slot)
+        if (G.Hand0[slot].Moving) return &G.Hand0[slot];
+    return nullptr;
 }
 
 void StopHandRegroup() {
