@@ -1,6 +1,7 @@
 #include "presentation/image_assets.h"
 
 #include "engine/game_state.h"
+#include "generated/deck_table.h"
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"
 
@@ -9,9 +10,8 @@
 ImageAssets Images;
 
 void SetCardHeightOfDeck(const std::string& deckFolder) {
-    if (deckFolder == "Royal") G.CardHeight = 151;
-    if (deckFolder == "Roya2" || deckFolder == "Roya3") G.CardHeight = 153;
-    if (deckFolder == "Alten") G.CardHeight = 196;
+    for (const DeckFacts& deck : DeckTable)
+        if (deckFolder == deck.Folder) G.CardHeight = deck.CardHeight;
 }
 
 namespace {

@@ -28,7 +28,7 @@ extern ImageAssets Images;
 
 // The folder of a deck inside the resource tree ("res/Royal/"); empty for an empty name.
 std::string DeckPath(const std::string& deckFolder);
-// The card height of each deck; a deck not listed keeps the height it had.
+// The card height of the deck in the deck table; a deck not in the table keeps the height it had.
 void SetCardHeightOfDeck(const std::string& deckFolder);
 
 // Loads every picture and strip (again, after a lost display: the pictures are then taken from

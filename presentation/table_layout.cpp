@@ -1,14 +1,34 @@
 #include "presentation/table_layout.h"
 
 #include "engine/game_state.h"
+#include "generated/deck_table.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
 bool SmallTable() {
     return G.ScreenModeName == "800x600";
 }
+
+// The hands and the piles are spaced for one card width on each table, the width of every deck
+// played there: that of the table's first deck in the deck table.
+constexpr int CardWidthOfTable(bool small) {
+    for (const DeckFacts& deck : DeckTable)
+        if ((std::string_view(deck.ScreenMode) == "800x600") == small) return deck.CardWidth;
+    return 0;
+}
+
+constexpr bool EachTableHasOneCardWidth() {
+    for (const DeckFacts& deck : DeckTable)
+        if (deck.CardWidth != CardWidthOfTable(std::string_view(deck.ScreenMode) == "800x600"))
+            return false;
+    return true;
+}
+static_assert(CardWidthOfTable(true) > 0 && CardWidthOfTable(false) > 0,
+              "the deck table needs a deck for each table");
+static_assert(EachTableHasOneCardWidth(), "the decks of one table differ in card width");
 
 int RoundToEven(float value) {
     return static_cast<int>(std::nearbyint(value));
@@ -67,8 +87,8 @@ void TableSpotPosition(int spot, int& x, int& y) {
 void SetUpTableLayout() {
     G.ScoreHeadingGap = "   ";
 
-    // The fourth deck's cards are bigger; the image loading sets the height by deck.
-    G.CardWidth = SmallTable() ? 108 : 138;
+    // The large table's cards are bigger; the image loading sets the height by deck.
+    G.CardWidth = CardWidthOfTable(SmallTable());
 
     G.SouthHandX = FixedValue(155);
     G.SouthHandY = FixedValue(420);

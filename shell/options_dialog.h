@@ -5,6 +5,7 @@
 // program ends).
 
 #include "shell/command_line.h"
+#include "shell/deck_choices.h"
 
 #include <QDialog>
 
@@ -60,9 +61,9 @@ class frmStartup : public QDialog {
 
     QTabBar* Tabs = nullptr;
     std::array<QFrame*, 6> Frame1{};
-    // The deck buttons and their pictures, top to bottom: Option4, Option2, Option3, Option1.
-    std::array<QRadioButton*, 4> DeckButtons{};
-    std::array<QLabel*, 4> DeckPictures{};
+    // The deck buttons and their pictures, top to bottom in the deck table's order.
+    std::array<QRadioButton*, DeckChoices.size()> DeckButtons{};
+    std::array<QLabel*, DeckChoices.size()> DeckPictures{};
     QCheckBox* Check1 = nullptr; // "Use VidMem", never shown
     QCheckBox* Check2 = nullptr; // "Windowed", never shown
     QCheckBox* Check3 = nullptr;

@@ -14,6 +14,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Where the pieces sit in the 538 x 562 dialog.
@@ -56,6 +58,14 @@ constexpr const char* KeyTexts[] = {
     "Pressing the key P at any time pauses the game. Press again to resume.",
     "Use the ESCAPE key to exit the game.",
 };
+
+// The column of the sample cards is as wide as the widest of them.
+int WidestDeckPicture() {
+    int widest = 0;
+    for (const DeckChoice& deck : DeckChoices)
+        widest = std::max(widest, deck.PictureWidth);
+    return widest;
+}
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -157,13 +167,13 @@ QFrame* frmStartup::BuildDeckPage() {
 
         DeckPictures[i] =
             MakePictureLabel(deck.Picture, QSize(deck.PictureWidth, deck.PictureHeight), page);
-        grid->addWidget(DeckPictures[i], 0, 1, 8, 1, Qt::AlignCenter);
+        grid->addWidget(DeckPictures[i], 0, 1, 2 * int(DeckChoices.size()), 1, Qt::AlignCenter);
         connect(DeckButtons[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) DeckClick(i);
         });
     }
     grid->setColumnStretch(0, 1);
-    grid->setColumnMinimumWidth(1, 121);
+    grid->setColumnMinimumWidth(1, WidestDeckPicture());
     DeckButtons[0]->setChecked(true);
     DeckClick(0);
     return page;

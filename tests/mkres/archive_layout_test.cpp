@@ -1,15 +1,15 @@
 // What the game unpacks: every file it loads must be there under its folder prefix, and
 // nothing the unpacker would misplace.
 
+#include "generated/deck_table.h"
 #include "tests/mkres/built_archive.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
-
-const char* const Decks[] = {"Royal", "Roya2", "Roya3", "Alten"};
 
 std::set<std::string> ExpectedNames() {
     std::set<std::string> names = {"dummy",
@@ -27,12 +27,13 @@ std::set<std::string> ExpectedNames() {
                           "SHUFFLE", "INTRO", "WIN_GAME", "LOSE_GAME"})
         names.insert(std::string("Sounds_") + s + ".WAV");
     const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    for (const char* deck : Decks) {
-        names.insert(std::string(deck) + "_S_cardback.bmp");
-        names.insert(std::string(deck) + "_FrameBlue.bmp");
+    for (const DeckFacts& deck : DeckTable) {
+        const std::string folder = deck.Folder;
+        names.insert(folder + "_S_cardback.bmp");
+        names.insert(folder + "_FrameBlue.bmp");
         for (const char* rank : ranks)
             for (const char* suit : {"C", "D", "H", "S"})
-                names.insert(std::string(deck) + "_" + rank + suit + ".BMP");
+                names.insert(folder + "_" + rank + suit + ".BMP");
     }
     return names;
 }
@@ -51,8 +52,9 @@ TEST(ArchiveLayout, HoldsExactlyTheFilesTheGameLoads) {
 }
 
 TEST(ArchiveLayout, NamesStayInsideTheirFolder) {
-    const std::string prefixes[] = {"fntFonts_", "Sounds_", "Bitmaps_", "Royal_",
-                                    "Roya2_",    "Roya3_",  "Alten_"};
+    std::vector<std::string> prefixes = {"fntFonts_", "Sounds_", "Bitmaps_"};
+    for (const DeckFacts& deck : DeckTable)
+        prefixes.push_back(std::string(deck.Folder) + "_");
     for (const auto& [name, data] : BuiltArchive()) {
         EXPECT_LT(name.size(), 56u) << name;
         EXPECT_EQ(name.find_first_of("/\\"), std::string::npos) << name;

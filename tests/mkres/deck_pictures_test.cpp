@@ -1,20 +1,19 @@
-// The card pictures of each deck: the size the game's layout expects, magenta outside the
-// rounded card, and nothing inside the card that the colour key would punch out.
+// The card pictures of each deck: the card size of the deck table, which the game draws them
+// at, magenta outside the rounded card, and nothing inside the card that the colour key would
+// punch out.
 
+#include "generated/deck_table.h"
 #include "tests/mkres/built_archive.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-namespace {
+void PrintTo(const DeckFacts& d, std::ostream* os) {
+    *os << d.Folder;
+}
 
-struct DeckSize {
-    const char* Folder;
-    int Width, Height;
-};
-const DeckSize DeckSizes[] = {
-    {"Royal", 108, 151}, {"Roya2", 108, 153}, {"Roya3", 108, 153}, {"Alten", 138, 196}};
+namespace {
 
 std::vector<std::string> CardFiles() {
     std::vector<std::string> files = {"S_cardback.bmp"};
@@ -24,21 +23,17 @@ std::vector<std::string> CardFiles() {
     return files;
 }
 
-void PrintTo(const DeckSize& d, std::ostream* os) {
-    *os << d.Folder;
-}
-
-class DeckPictures : public testing::TestWithParam<DeckSize> {};
+class DeckPictures : public testing::TestWithParam<DeckFacts> {};
 
 } // namespace
 
 TEST_P(DeckPictures, FacesAndBackAreCardsOnMagenta) {
-    const DeckSize deck = GetParam();
+    const DeckFacts deck = GetParam();
     for (const std::string& file : CardFiles()) {
         SCOPED_TRACE(std::string(deck.Folder) + "_" + file);
         const Bitmap card = ReadBmp(Entry(std::string(deck.Folder) + "_" + file));
-        ASSERT_EQ(card.Width, deck.Width);
-        ASSERT_EQ(card.Height, deck.Height);
+        ASSERT_EQ(card.Width, deck.CardWidth);
+        ASSERT_EQ(card.Height, deck.CardHeight);
         const int w = card.Width - 1, h = card.Height - 1;
         for (auto [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}})
             EXPECT_EQ(card.At(x, y), PureMagenta) << "corner " << x << "," << y;
@@ -61,10 +56,10 @@ TEST_P(DeckPictures, FacesAndBackAreCardsOnMagenta) {
 }
 
 TEST_P(DeckPictures, PassFrameIsABlueBandAroundMagenta) {
-    const DeckSize deck = GetParam();
+    const DeckFacts deck = GetParam();
     const Bitmap frame = ReadBmp(Entry(std::string(deck.Folder) + "_FrameBlue.bmp"));
-    ASSERT_EQ(frame.Width, deck.Width);
-    ASSERT_EQ(frame.Height, deck.Height);
+    ASSERT_EQ(frame.Width, deck.CardWidth);
+    ASSERT_EQ(frame.Height, deck.CardHeight);
     const int w = frame.Width - 1, h = frame.Height - 1;
     EXPECT_EQ(frame.At(0, 0), PureMagenta);
     EXPECT_EQ(frame.At(w / 2, h / 2), PureMagenta) << "the card shows through the frame";
@@ -76,11 +71,11 @@ TEST_P(DeckPictures, PassFrameIsABlueBandAroundMagenta) {
     EXPECT_EQ(frame.At(12, h / 2), PureMagenta);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllDecks, DeckPictures, testing::ValuesIn(DeckSizes),
+INSTANTIATE_TEST_SUITE_P(AllDecks, DeckPictures, testing::ValuesIn(DeckTable),
                          [](const auto& info) { return std::string(info.param.Folder); });
 
 TEST(DeckPictures, EveryCardOfADeckLooksDifferent) {
-    for (const DeckSize& deck : DeckSizes) {
+    for (const DeckFacts& deck : DeckTable) {
         std::set<Bytes> seen;
         for (const std::string& file : CardFiles())
             EXPECT_TRUE(seen.insert(Entry(std::string(deck.Folder) + "_" + file)).second)

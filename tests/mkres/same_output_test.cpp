@@ -1,12 +1,15 @@
 // The archive must come out byte for byte the same from the same inputs: builds are
 // reproducible and an unchanged archive does not look changed.
 
+#include "generated/deck_table.h"
 #include "tests/mkres/archive_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -22,8 +25,10 @@ TEST(SameOutput, RunningTheToolAgainGivesTheSameBytes) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     EXPECT_TRUE(ReadWholeFile(pak.string()) == ReadWholeFile(HEARTS_PAK)) << "archive differs";
-    for (const char* picture :
-         {"banner.png", "deck_Royal.png", "deck_Roya2.png", "deck_Roya3.png", "deck_Alten.png"})
+    std::vector<std::string> pictureNames = {"banner.png"};
+    for (const DeckFacts& deck : DeckTable)
+        pictureNames.push_back(deck.Picture);
+    for (const std::string& picture : pictureNames)
         EXPECT_TRUE(ReadWholeFile((pictures / picture).string()) ==
                     ReadWholeFile(std::string(HEARTS_DIALOG_PICTURES_DIR) + "/" + picture))
             << picture << " differs";

@@ -4,6 +4,7 @@
 #include "platform_fixture.h"
 
 #include "engine/game_state.h"
+#include "generated/deck_table.h"
 #include "platform/blit.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
@@ -28,8 +29,8 @@ class ImageTree {
         for (const char* name : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"})
             Write(std::string("res/fntFonts/") + name);
         BuildCardImageNames();
-        for (const char* deck : {"Royal", "Roya2", "Roya3", "Alten"}) {
-            const std::string folder = std::string("res/") + deck + "/";
+        for (const DeckFacts& deck : DeckTable) {
+            const std::string folder = std::string("res/") + deck.Folder + "/";
             Write(folder + "S_cardback.bmp");
             Write(folder + "FrameBlue.bmp");
             for (int id = 0; id < 52; ++id)
@@ -121,28 +122,19 @@ TEST_F(ImageAssetsTest, LoadsEveryPictureFromItsFileWithItsKey) {
     ExpectAllOfTheDeck("Royal", "Back_800x600.bmp", "Scorepage_800x600.bmp");
 }
 
+// The heights come from the deck table, whose test holds the shipped decks' heights.
 TEST_F(ImageAssetsTest, EachDeckHasItsOwnCardsBackFrameAndHeight) {
-    const struct {
-        const char* Deck;
-        const char* Mode;
-        int Height;
-        const char* Background;
-        const char* ScorePage;
-    } cases[] = {
-        {"Royal", "800x600", 151, "Back_800x600.bmp", "Scorepage_800x600.bmp"},
-        {"Roya2", "800x600", 153, "Back_800x600.bmp", "Scorepage_800x600.bmp"},
-        {"Roya3", "800x600", 153, "Back_800x600.bmp", "Scorepage_800x600.bmp"},
-        {"Alten", "", 196, "Back_1024x768.bmp", "Scorepage.bmp"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Deck);
-        G.DeckFolder = c.Deck;
-        G.ScreenModeName = c.Mode;
+    for (const DeckFacts& deck : DeckTable) {
+        SCOPED_TRACE(deck.Folder);
+        const bool smallTable = std::string(deck.ScreenMode) == "800x600";
+        G.DeckFolder = deck.Folder;
+        G.ScreenModeName = deck.ScreenMode;
         G.CardHeight = 0;
         LoadImages();
         ASSERT_TRUE(Messages.empty()) << Messages.front();
-        EXPECT_EQ(G.CardHeight, c.Height);
-        ExpectAllOfTheDeck(c.Deck, c.Background, c.ScorePage);
+        EXPECT_EQ(G.CardHeight, deck.CardHeight);
+        ExpectAllOfTheDeck(deck.Folder, smallTable ? "Back_800x600.bmp" : "Back_1024x768.bmp",
+                           smallTable ? "Scorepage_800x600.bmp" : "Scorepage.bmp");
     }
 }
 
@@ -189,7 +181,7 @@ TEST_F(ImageAssetsTest, MissingPictureOrStripEndsWithTheLoadersErrorBox) {
         ResourceRoot = tree.Root.Path;
         std::filesystem::remove(tree.PathOf(c.File));
         Messages.clear();
-        LoadImages();
+        ShutdownMessageOf(LoadImages);
         ASSERT_FALSE(Messages.empty());
         EXPECT_EQ(Messages.front(), std::string("Error in function ") + c.Operation +
                                         "() \r\nError Number: 53\r\nFile not found: " + c.Entry +

@@ -1,6 +1,7 @@
 #include "engine/game_state.h"
 #include "message_box_catcher.h"
 #include "platform/display_state.h"
+#include "shell/deck_choices.h"
 #include "shell/options_dialog.h"
 #include "text_fit.h"
 
@@ -16,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -110,23 +114,23 @@ TEST_F(OptionsDialogTest, TextsAreExact) {
         {"Check4", "Jack of Diamonds"},
         {"Check5", "Slower card speed"},
         {"Check6", "Koupes Game"},
-        // Qt, like the toolkit the captions were written for, shows "&&" as one "&".
-        {"Option4", "Graphica Cavalier (Made in Canada) [800x600 resolution]"},
-        {"Option2", "A.Camoin && Cie cards (Made in EU) [800x600 resolution]"},
-        {"Option3", "L.Biermans S.A. Casino 230 (Made in EU) [800x600 resolution]"},
-        {"Option1", "Altenburg Stralsunder (Used) [1024x768 resolution]"},
     };
-    for (const Case& c : buttons) {
+    // The deck table holds the decks' texts (and its test the shipped decks' words). Qt, like
+    // the toolkit the captions were written for, shows "&&" as one "&".
+    std::vector<Case> allButtons(std::begin(buttons), std::end(buttons));
+    for (const DeckChoice& deck : DeckChoices)
+        allButtons.push_back({deck.Button, deck.Caption});
+    for (const Case& c : allButtons) {
         auto* button = Find<QAbstractButton>(c.Name);
         EXPECT_EQ(button->text(), c.Text) << c.Name;
         // No stray single "&" turning part of a caption into a keyboard shortcut.
         EXPECT_TRUE(QKeySequence::mnemonic(button->text()).isEmpty()) << c.Name;
     }
+    for (const DeckChoice& deck : DeckChoices) {
+        const std::string name = std::string(deck.Button) + "Description";
+        EXPECT_EQ(Find<QLabel>(name.c_str())->text(), deck.Description) << name;
+    }
     const Case labels[] = {
-        {"Option4Description", "French suited deck (standard pattern)."},
-        {"Option2Description", "French suited deck (Paris pattern)."},
-        {"Option3Description", "French suited deck."},
-        {"Option1Description", "Old German-made French deck of early 1900's."},
         {"Check6Explanation",
          "Koupes is the Greek variant of Hearts (where it is always forbidden to lead with a "
          "point card -unless you have only point cards- and there is no initial card passing)"},
@@ -197,33 +201,24 @@ TEST_F(OptionsDialogTest, StartingUntouchedGivesTheDefaults) {
 }
 
 TEST_F(OptionsDialogTest, EachDeckButtonChoosesItsDeckScreenAndPicture) {
-    struct Case {
-        const char* Button;
-        const char* Folder;
-        const char* Mode;
-        int Width, Height;
-        const char* Picture;
-    };
-    const Case cases[] = {
-        {"Option2", "Roya2", "800x600", 800, 600, "deck_Roya2.png"},
-        {"Option3", "Roya3", "800x600", 800, 600, "deck_Roya3.png"},
-        {"Option1", "Alten", "", 1024, 768, "deck_Alten.png"},
-        {"Option4", "Royal", "800x600", 800, 600, "deck_Royal.png"},
-    };
-    const char* pictures[] = {"deck_Royal.png", "deck_Roya2.png", "deck_Roya3.png",
-                              "deck_Alten.png"};
-    for (const Case& c : cases) {
+    // Each deck of the table in turn, the default one last, after a click on another.
+    std::vector<const DeckChoice*> decks;
+    for (const DeckChoice& deck : DeckChoices)
+        decks.push_back(&deck);
+    std::rotate(decks.begin(), decks.begin() + 1, decks.end());
+    for (const DeckChoice* c : decks) {
         SetUp();
-        if (std::string(c.Button) == "Option4") Click("Option3"); // move away from the default
-        Click(c.Button);
-        for (const char* picture : pictures)
-            EXPECT_EQ(Find<QLabel>(picture)->isVisible(), std::string(picture) == c.Picture)
-                << c.Button << " " << picture;
+        if (c == &DeckChoices[0]) Click(DeckChoices[1].Button); // move away from the default
+        Click(c->Button);
+        for (const DeckChoice& other : DeckChoices)
+            EXPECT_EQ(Find<QLabel>(other.Picture)->isVisible(), &other == c)
+                << c->Button << " " << other.Picture;
         Start();
-        EXPECT_EQ(G.DeckFolder, c.Folder) << c.Button;
-        EXPECT_EQ(G.ScreenModeName, c.Mode) << c.Button;
-        EXPECT_EQ(DX.ScreenWidth, c.Width) << c.Button;
-        EXPECT_EQ(DX.ScreenHeight, c.Height) << c.Button;
+        const bool smallTable = std::string(c->ScreenMode) == "800x600";
+        EXPECT_EQ(G.DeckFolder, c->Folder) << c->Button;
+        EXPECT_EQ(G.ScreenModeName, c->ScreenMode) << c->Button;
+        EXPECT_EQ(DX.ScreenWidth, smallTable ? 800 : 1024) << c->Button;
+        EXPECT_EQ(DX.ScreenHeight, smallTable ? 600 : 768) << c->Button;
     }
 }
 
@@ -385,8 +380,10 @@ TEST_F(OptionsDialogTest, TheRulesLinkOnlyShowsAMessage) {
 }
 
 TEST_F(OptionsDialogTest, PicturesOrPlainFrames) {
-    for (const char* name :
-         {"banner.png", "deck_Royal.png", "deck_Roya2.png", "deck_Roya3.png", "deck_Alten.png"}) {
+    std::vector<const char*> names = {"banner.png"};
+    for (const DeckChoice& deck : DeckChoices)
+        names.push_back(deck.Picture);
+    for (const char* name : names) {
         auto* picture = Find<QLabel>(name);
 #ifdef HEARTS_DIALOG_PICTURES
         EXPECT_FALSE(picture->pixmap().isNull()) << name;
@@ -396,9 +393,9 @@ TEST_F(OptionsDialogTest, PicturesOrPlainFrames) {
         EXPECT_NE(picture->frameShape(), QFrame::NoFrame) << name;
 #endif
     }
-    EXPECT_EQ(Find<QLabel>("deck_Roya2.png")->size(), QSize(109, 159));
-    EXPECT_EQ(Find<QLabel>("deck_Roya3.png")->size(), QSize(111, 157));
-    EXPECT_EQ(Find<QLabel>("deck_Royal.png")->size(), QSize(121, 150));
+    for (const DeckChoice& deck : DeckChoices)
+        EXPECT_EQ(Find<QLabel>(deck.Picture)->size(), QSize(deck.PictureWidth, deck.PictureHeight))
+            << deck.Picture;
 }
 
 } // namespace

@@ -118,7 +118,7 @@ void BuildArchiveAndPictures(const std::map<std::string, std::string>& args) {
     const fs::path pictures = args.at("--pictures");
     fs::create_directories(pictures);
     for (const LoadedDeck& d : loaded)
-        WriteDeckPicture(d, (pictures / ("deck_" + d.Row->Folder + ".png")).string());
+        WriteDeckPicture(d, (pictures / DialogPictureName(*d.Row)).string());
     {
         const FontFace title(DecorativeFont);
         WriteBanner(loaded, title, (pictures / "banner.png").string());
