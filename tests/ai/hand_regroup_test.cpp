@@ -2,7 +2,7 @@
 
 #include "engine/phase_machine.h"
 #include "engine/random.h"
-#include "position.h"
+#include "support/game_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ template <typename Action> bool DrawsOnce(Action action) {
 class HandRegroup : public ::testing::Test {
   protected:
     void SetUp() override {
-        FreshGame();
+        StartFreshGame();
         G.FlightFrames = 20;
         G.ArriveToleranceX = 8;
         G.ArriveToleranceY = 8;

@@ -3,6 +3,7 @@
 #include "presentation/table_layout.h"
 
 #include <stdexcept>
+#include <vector>
 
 void StartFreshGame(const GameOptions& options) {
     G = GameState{};
@@ -18,28 +19,10 @@ void StartFreshGame(const GameOptions& options) {
     BuildCardImageNames();
 }
 
-int Card(std::string_view name) {
-    for (int id = 0; id < 52; ++id) {
-        const std::string& file = G.CardImageName[id];
-        if (file.compare(0, name.size(), name) == 0 && file[name.size()] == '.') return id;
-    }
-    throw std::invalid_argument("no such card: " + std::string(name));
-}
-
-std::vector<int> Cards(std::string_view list) {
-    std::vector<int> ids;
-    size_t start = 0;
-    while (start < list.size()) {
-        size_t end = list.find(' ', start);
-        if (end == std::string_view::npos) end = list.size();
-        if (end > start) ids.push_back(Card(list.substr(start, end - start)));
-        start = end + 1;
-    }
-    return ids;
-}
-
 void GiveSeat(int seat, std::string_view cards) {
     const std::vector<int> ids = Cards(cards);
+    if (ids.size() > 13)
+        throw std::invalid_argument("more than a dealt hand: " + std::string(cards));
     HandSlots& hand = *HandOfSeat(seat);
     std::array<int, 16>& list = *HandCardsOfSeat(seat);
     const int step[4] = {G.SouthHandStep, G.EastHandStep, G.NorthHandStep, G.WestHandStep};
@@ -85,4 +68,15 @@ void LayTaken(std::string_view cards, int pile, int taken) {
         entry.Visible = true;
         TakenOf(taken)[TakenCountOf(taken)++] = id;
     }
+}
+
+HandSlots MakeHand(std::string_view cards, int& n) {
+    const std::vector<int> ids = Cards(cards);
+    HandSlots hand{};
+    if (ids.size() > hand.size())
+        throw std::invalid_argument("more than a hand holds: " + std::string(cards));
+    n = 0;
+    for (int id : ids)
+        hand[n++].Card = id;
+    return hand;
 }

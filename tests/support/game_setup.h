@@ -1,12 +1,13 @@
 #pragma once
-// A fresh game with chosen options, and table positions built from short card lists such as
-// "QS AD 2H 10C": the rank as on the card face (A, 2..10, J, Q, K), then the suit letter.
+// A fresh game with chosen options, and table positions built on it from short card lists such
+// as "QS AD 2H 10C" (see card_names.h): the hands, the trick on the table and the piles of
+// completed tricks.
 
 #include "engine/game_state.h"
+#include "support/card_names.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct GameOptions {
     bool Partnership = false;
@@ -23,17 +24,18 @@ struct GameOptions {
 // built, as the options dialog and the image loading leave it.
 void StartFreshGame(const GameOptions& options = {});
 
-int Card(std::string_view name);
-std::vector<int> Cards(std::string_view list);
-
-// The seat's hand as after the deal: visible slots 0..n-1 at their home positions, the card
-// list, the count; every later slot empty.
+// The seat's hand as after the deal: visible slots 0..n-1 at their home positions (face up for
+// the human), the card list, the count; every later slot empty. At most thirteen cards.
 void GiveSeat(int seat, std::string_view cards);
 // The trick so far, in the order played, as if the seats before CurrentSeat had played it.
 void LayTable(std::string_view cards);
 // Completed tricks in a pile and a taken list: the same number in the standard game; the
 // partnership game keeps "They" in pile 2 and taken list 1.
 void LayTaken(std::string_view cards, int pile, int taken);
-inline void LayTaken(std::string_view cards, int n) {
+inline void LayTaken(std::string_view cards, int n = 0) {
     LayTaken(cards, n, n);
 }
+// The listed cards in the first slots of a hand that is nobody's, as the computer players'
+// queries take one; n receives the count. The slots hold the card alone, neither visible nor
+// placed.
+HandSlots MakeHand(std::string_view cards, int& n);
