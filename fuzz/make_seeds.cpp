@@ -1,7 +1,8 @@
 // Writes the fuzzer's first inputs: small archives shaped like the game's, and the odd shapes the
 // reader must refuse or take apart with care.
 
-#include "tests/resources/pak_fixture.h"
+#include "support/file_bytes.h"
+#include "support/pak_bytes.h"
 
 #include <cstdio>
 #include <utility>

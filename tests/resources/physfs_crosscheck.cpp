@@ -1,8 +1,8 @@
 #include "physfs_crosscheck.h"
 
-#include "pak_fixture.h"
-
 #include "resources/zeb_pak.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <physfs.h>

@@ -1,5 +1,8 @@
-#include "pak_fixture.h"
 #include "physfs_crosscheck.h"
+
+#include "support/file_bytes.h"
+#include "support/pak_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

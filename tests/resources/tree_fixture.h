@@ -2,7 +2,9 @@
 // A program folder holding res044.pak and a private $TMPDIR for the trees, for the tests of the
 // unpacking; and a stand-in picture converter that records its calls.
 
-#include "pak_fixture.h"
+#include "support/file_bytes.h"
+#include "support/pak_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

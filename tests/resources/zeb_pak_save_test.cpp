@@ -1,9 +1,10 @@
 // Where SaveFileFromPAK may write and what it leaves when a copy fails: the archive browser lets
 // the user pick any path, including the archive itself, a pipe or a device.
 
-#include "pak_fixture.h"
-
 #include "resources/zeb_pak.h"
+#include "support/file_bytes.h"
+#include "support/pak_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "pak_fixture.h"
-
 #include "resources/pak_directory.h"
 #include "resources/zeb_pak.h"
+#include "support/file_bytes.h"
+#include "support/pak_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "message_box_catcher.h"
-#include "pak_fixture.h"
 #include "resources/app_paths.h"
 #include "shell/pak_extractor_window.h"
+#include "support/file_bytes.h"
+#include "support/pak_bytes.h"
 #include "text_fit.h"
 
 #include <QLabel>
