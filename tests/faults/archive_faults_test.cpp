@@ -1,7 +1,8 @@
 // What the player sees when the game's archive is missing or damaged.
 
-#include "pak_entries.h"
 #include "program_fixture.h"
+#include "support/file_bytes.h"
+#include "support/pak_entries.h"
 
 #include <algorithm>
 #include <csignal>
@@ -41,7 +42,7 @@ TEST_F(ArchiveFaults, AnErrorBoxGoesWithItsDesktopOrItsProgram) {
     }
     {
         SCOPED_TRACE("the program is stopped under the box");
-        X = std::make_unique<XSession>();
+        X = std::make_unique<XSession>(1024, 768);
         ASSERT_TRUE(X->Ready()) << X->Error();
         auto game = Launch(Environment());
         PassTheDialog(*game);
@@ -55,7 +56,7 @@ TEST_F(ArchiveFaults, AnErrorBoxGoesWithItsDesktopOrItsProgram) {
 }
 
 TEST_F(ArchiveFaults, ATruncatedArchiveIsReportedInABox) {
-    const std::string whole = ReadWholeFile(HEARTS_ARCHIVE);
+    const std::string whole = ReadFile(HEARTS_ARCHIVE);
     ASSERT_GT(whole.size(), 1000u);
     const struct {
         const char* Name;
@@ -78,9 +79,9 @@ TEST_F(ArchiveFaults, ATruncatedArchiveIsReportedInABox) {
 }
 
 TEST_F(ArchiveFaults, AnArchiveWithoutOneCardPictureEndsWithTheLoadersBox) {
-    std::vector<PakEntryData> entries = ReadPakEntries(HEARTS_ARCHIVE);
+    std::vector<FixtureEntry> entries = ReadPakEntries(HEARTS_ARCHIVE);
     const auto queen = std::find_if(entries.begin(), entries.end(),
-                                    [](const PakEntryData& e) { return e.Name == "Royal_QS.BMP"; });
+                                    [](const FixtureEntry& e) { return e.Name == "Royal_QS.BMP"; });
     ASSERT_NE(queen, entries.end());
     entries.erase(queen);
     InstallGameWithArchive(BuildPak(entries));
@@ -94,11 +95,11 @@ TEST_F(ArchiveFaults, AnArchiveWithoutOneCardPictureEndsWithTheLoadersBox) {
 // A sound that cannot be decoded stays silent; the game goes on. The sound driver here opens a
 // device, so the effects are really read.
 TEST_F(ArchiveFaults, ACorruptedSoundLeavesThatEffectSilent) {
-    const std::vector<PakEntryData> original = ReadPakEntries(HEARTS_ARCHIVE);
+    const std::vector<FixtureEntry> original = ReadPakEntries(HEARTS_ARCHIVE);
     ASSERT_FALSE(original.empty());
     const auto wav = [&](const std::string& name) {
-        for (const PakEntryData& e : original)
-            if (e.Name == name) return e.Bytes;
+        for (const FixtureEntry& e : original)
+            if (e.Name == name) return e.Data;
         return std::string();
     };
     const std::string flip = wav("Sounds_CARD_FLIP.WAV");
@@ -118,10 +119,10 @@ TEST_F(ArchiveFaults, ACorruptedSoundLeavesThatEffectSilent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        std::vector<PakEntryData> entries = original;
-        for (PakEntryData& e : entries)
+        std::vector<FixtureEntry> entries = original;
+        for (FixtureEntry& e : entries)
             if (e.Name == "Sounds_CARD_FLIP.WAV" || e.Name == "Sounds_SHUFFLE.WAV")
-                e.Bytes = c.Bytes;
+                e.Data = c.Bytes;
         InstallGameWithArchive(BuildPak(entries));
         auto game = Launch(Environment());
         PassTheDialog(*game);

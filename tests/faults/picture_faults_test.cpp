@@ -2,8 +2,8 @@
 // keep: a clean failure with its box, and memory that stays bounded on the way.
 
 #include "../platform/picture_bytes.h"
-#include "pak_entries.h"
 #include "program_fixture.h"
+#include "support/pak_entries.h"
 
 #include <functional>
 
@@ -38,7 +38,7 @@ EntryBytes Rle8Bitmap(int32_t width, int32_t height) {
 }
 
 TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
-    const std::vector<PakEntryData> original = ReadPakEntries(HEARTS_ARCHIVE);
+    const std::vector<FixtureEntry> original = ReadPakEntries(HEARTS_ARCHIVE);
     ASSERT_FALSE(original.empty());
     const std::string tooLarge =
         " is 20000 x 20000 pixels, more than the 4096 x 4096 the game can draw";
@@ -72,11 +72,11 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        std::vector<PakEntryData> entries = original;
+        std::vector<FixtureEntry> entries = original;
         int changed = 0;
-        for (PakEntryData& e : entries)
+        for (FixtureEntry& e : entries)
             if (c.Which(e.Name)) {
-                e.Bytes = c.Bytes(e.Bytes);
+                e.Data = c.Bytes(e.Data);
                 ++changed;
             }
         ASSERT_EQ(changed, c.Entries) << "the archive's entries have other names";

@@ -34,7 +34,7 @@ void ProgramTest::SetUp() {
     for (const std::string& dir : {GameDir, TempDir, WorkDir + "/home", WorkDir + "/runtime"})
         fs::create_directory(dir);
     fs::permissions(WorkDir + "/runtime", fs::perms::owner_all);
-    X = std::make_unique<XSession>();
+    X = std::make_unique<XSession>(1024, 768);
     ASSERT_TRUE(X->Ready()) << X->Error();
 }
 
@@ -109,7 +109,7 @@ void ProgramTest::PassTheDialog(GameProcess& game) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             for (const TopWindow& w : X->ShownWindows())
-                if (w.Title == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
+                if (w.Name == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
             X->TapKey("Return");
             return game.WaitForOutput("start-up begins", 5) || !game.Running();
         },
@@ -133,7 +133,7 @@ bool ProgramTest::WaitForTheErrorBox(GameProcess& game, const std::string& messa
     const bool shown = WaitUntil(
         [&] {
             for (const TopWindow& w : X->ShownWindows())
-                if (w.Title == "Hearts" && w.Width > 1) {
+                if (w.Name == "Hearts" && w.Width > 1) {
                     box = w;
                     return true;
                 }

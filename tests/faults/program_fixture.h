@@ -4,7 +4,7 @@
 // none), with a private $TMPDIR so that a resource tree left behind is seen.
 
 #include "program_run.h"
-#include "x_session.h"
+#include "support/x_session.h"
 
 #include <gtest/gtest.h>
 

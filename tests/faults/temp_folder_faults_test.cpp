@@ -1,7 +1,7 @@
 // A temporary folder the resource tree cannot be written into.
 
-#include "pak_entries.h"
 #include "program_fixture.h"
+#include "support/pak_entries.h"
 
 #include <cerrno>
 #include <cstring>
@@ -47,8 +47,8 @@ TEST_F(TempFolderFaults, AReadOnlyTempFolderIsReportedInABox) {
 // its cause too, and what was written goes.
 TEST_F(TempFolderFaults, AFullTempFolderIsReportedInABoxAndEmptiedAgain) {
     std::size_t entryBytes = 0;
-    for (const PakEntryData& entry : ReadPakEntries(HEARTS_ARCHIVE))
-        entryBytes += entry.Bytes.size();
+    for (const FixtureEntry& entry : ReadPakEntries(HEARTS_ARCHIVE))
+        entryBytes += entry.Data.size();
     ASSERT_GT(entryBytes, 0u);
     const struct {
         const char* Name;

@@ -9,7 +9,7 @@
 
 #include "installed_tree.h"
 #include "program_run.h"
-#include "x_screen.h"
+#include "support/x_session.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +234,7 @@ class InstalledOnTheDesktop : public Installed {
   protected:
     void SetUp() override {
         Installed::SetUp();
-        ASSERT_TRUE(screen_.Open()) << "no X server (run under xvfb-run)";
+        ASSERT_TRUE(screen_.Ready()) << "no X server (run under xvfb-run)";
         std::string pattern = Root + "/run-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         work_ = pattern;
@@ -320,7 +320,7 @@ class InstalledOnTheDesktop : public Installed {
         return names;
     }
 
-    XScreen screen_;
+    XSession screen_;
     std::string work_, tmp_, home_, runtime_, suppressions_;
 };
 

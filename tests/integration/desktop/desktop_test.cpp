@@ -3,7 +3,7 @@
 // checked on the screen's pixels; screenshots of every step are kept in the build folder.
 
 #include "program_run.h"
-#include "x_screen.h"
+#include "support/x_session.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ std::string MakeFolder(const std::string& path) {
 class Desktop : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(screen_.Open()) << "no X server (run under xvfb-run)";
+        ASSERT_TRUE(screen_.Ready()) << "no X server (run under xvfb-run)";
         std::string pattern = (fs::temp_directory_path() / "hearts-desktop-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         work_ = pattern;
@@ -366,7 +366,7 @@ class Desktop : public ::testing::Test {
             120);
     }
 
-    XScreen screen_;
+    XSession screen_;
     TopWindow table_;
     std::string work_;
     std::string tmp_;

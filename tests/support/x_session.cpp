@@ -1,11 +1,10 @@
-#include "x_session.h"
+#include "support/x_session.h"
 
 #include "program_run.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -19,7 +18,8 @@ extern char** environ;
 
 namespace {
 
-// Windows come and go while they are listed; a query about one that has gone is no failure.
+// Windows come and go while they are listed: a query about one that has just gone is no
+// failure, where Xlib's own handler would end the whole test program.
 int IgnoreXError(Display*, XErrorEvent*) {
     return 0;
 }
@@ -45,7 +45,12 @@ std::string ReadDisplayNumber(int fd, double seconds) {
 
 } // namespace
 
-XSession::XSession(int width, int height) : width_(width), height_(height) {
+XSession::XSession() {
+    Connect(nullptr);
+    if (display_ == nullptr) error_ = "cannot connect to the X server $DISPLAY names";
+}
+
+XSession::XSession(int width, int height) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error_ = "no pipe for Xvfb";
@@ -80,10 +85,9 @@ XSession::XSession(int width, int height) : width_(width), height_(height) {
         error_ = "Xvfb did not say which display it runs";
         return;
     }
-    name_ = ":" + number;
-    XSetErrorHandler(IgnoreXError);
-    display_ = XOpenDisplay(name_.c_str());
-    if (display_ == nullptr) error_ = "cannot connect to Xvfb on " + name_;
+    const std::string name = ":" + number;
+    Connect(name.c_str());
+    if (display_ == nullptr) error_ = "cannot connect to Xvfb on " + name;
 }
 
 XSession::~XSession() {
@@ -95,52 +99,90 @@ XSession::~XSession() {
     }
 }
 
-std::vector<TopWindow> XSession::ShownWindows() {
-    std::vector<TopWindow> shown;
-    if (display_ == nullptr) return shown;
-    Window root = DefaultRootWindow(display_), parent = 0;
+void XSession::Connect(const char* name) {
+    XSetErrorHandler(IgnoreXError);
+    display_ = XOpenDisplay(name);
+    if (display_ == nullptr) return;
+    name_ = DisplayString(display_);
+    XWindowAttributes root;
+    if (XGetWindowAttributes(display_, DefaultRootWindow(display_), &root) != 0) {
+        width_ = root.width;
+        height_ = root.height;
+    }
+}
+
+std::vector<TopWindow> XSession::Windows() {
+    std::vector<TopWindow> found;
+    if (display_ == nullptr) return found;
+    Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return shown;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0)
+        return found;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(display_, children[i], &a) == 0 || a.map_state != IsViewable)
-            continue;
+        if (XGetWindowAttributes(display_, children[i], &a) == 0) continue;
         TopWindow w;
         w.Id = children[i];
         w.X = a.x;
         w.Y = a.y;
         w.Width = a.width;
         w.Height = a.height;
-        char* title = nullptr;
-        if (XFetchName(display_, children[i], &title) != 0 && title != nullptr) {
-            w.Title = title;
-            XFree(title);
+        w.Viewable = a.map_state == IsViewable;
+        // XFetchName hands out Latin-1 names alone, and SDL's UTF-8 ones not at all: the raw
+        // bytes of the name are what the tests compare.
+        XTextProperty name;
+        if (XGetWMName(display_, children[i], &name) != 0 && name.value != nullptr) {
+            w.Name.assign(reinterpret_cast<const char*>(name.value), name.nitems);
+            XFree(name.value);
         }
-        shown.push_back(w);
+        found.push_back(w);
     }
     if (children != nullptr) XFree(children);
+    return found;
+}
+
+std::vector<TopWindow> XSession::ShownWindows() {
+    std::vector<TopWindow> shown = Windows();
+    std::erase_if(shown, [](const TopWindow& w) { return !w.Viewable; });
     return shown;
 }
 
-bool XSession::WaitForWindow(const std::string& title, double seconds) {
+bool XSession::WaitForWindow(const std::string& name, double seconds) {
     return WaitUntil(
         [&] {
             for (const TopWindow& w : ShownWindows())
-                if (w.Title == title) return true;
+                if (w.Name == name) return true;
             return false;
         },
         seconds, 5);
 }
 
-uint32_t XSession::Pixel(int x, int y) {
-    if (display_ == nullptr) return 0;
+Snapshot XSession::GrabArea(int x, int y, int width, int height) {
+    Snapshot shot;
+    if (display_ == nullptr) return shot;
     XImage* image =
-        XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return 0;
-    const uint32_t pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
+        XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) return shot;
+    shot.Width = width;
+    shot.Height = height;
+    shot.Pixels.resize(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            shot.Pixels[static_cast<size_t>(row) * width + column] =
+                static_cast<uint32_t>(XGetPixel(image, column, row) & 0xFFFFFF);
     XDestroyImage(image);
-    return pixel;
+    return shot;
+}
+
+Snapshot XSession::Grab() {
+    return GrabArea(0, 0, width_, height_);
+}
+
+uint32_t XSession::Pixel(int x, int y) {
+    const Snapshot shot = GrabArea(x, y, 1, 1);
+    return shot.Pixels.empty() ? 0 : shot.Pixels[0];
 }
 
 bool XSession::XdoTool(const std::vector<std::string>& arguments) {
