@@ -52,9 +52,7 @@ void UseHeadlessDrivers() {
 bool OpenHeadlessGame(bool fullScreen, std::string& error) {
     ShutdownMessage.clear();
     SetShutdownReporter([](const std::string& message) { ShutdownMessage = message; });
-    if (!StartHeadlessGame({}, fullScreen, HEARTS_APP_DIR, error)) return false;
-    error = ShutdownMessage;
-    return error.empty();
+    return StartHeadlessGame({}, fullScreen, HEARTS_APP_DIR, error);
 }
 
 void CloseHeadlessGame() {

@@ -183,17 +183,16 @@ void StartGame() {
     // Running out of memory while everything is read is one more start-up failure: reported,
     // the resource tree removed, exit code 1. Once the game runs it allocates nothing.
     try {
+        // The tree goes whichever way the game ends, even half unpacked (before the first frame
+        // the start-up removes it itself).
+        AtShutdown(DeleteResourceTree);
         std::string error;
-        if (!UnpackResources(ConvertJpegToBmp, error)) {
-            ShutdownDX(error);
-            return;
-        }
+        if (!UnpackResources(ConvertJpegToBmp, error)) ShutdownDX(error);
         GameStartUp();
     } catch (const std::bad_alloc&) {
         ShutdownDX(ErrorBoxText("GameStartUp", ErrOutOfMemory,
                                 "Out of memory while the game was starting. Close other programs "
                                 "and start the game again."));
-        return;
     }
     while (G.Running)
         MainLoopPass();
@@ -263,8 +262,6 @@ void RunFrame() {
         return;
     }
     WaitForDisplay();
-    // Closing the window while it was away ends the game; only a test's shutdown comes back here.
-    if (BackBuffer() == nullptr) return;
     PhaseStep();
     TakeSceneSignature(Now.Scene);
     Now.PointerX = DX.MouseX;

@@ -13,8 +13,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -42,7 +40,7 @@ bool RedrawNeeded = true;
 // The texture holds the back buffer as it was last copied.
 bool TextureHoldsLastFrame = false;
 
-void FailDirectX(const std::string& what) {
+[[noreturn]] void FailDirectX(const std::string& what) {
     ShutdownDX(ErrorBoxText("DirectX", ErrCallFailed, what + ": " + SDL_GetError()));
 }
 
@@ -191,23 +189,17 @@ uint32_t DisplayWindowId() {
 void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     if (Window != nullptr) return;
     DX.SystemCursorShown = true;
-    if (DX.ScreenWidth <= 0 || DX.ScreenHeight <= 0) {
+    if (DX.ScreenWidth <= 0 || DX.ScreenHeight <= 0)
         ShutdownDX(
             ErrorBoxText("DirectX", ErrCallFailed, "No screen size was chosen for the display"));
-        return;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         FailDirectX("No display to open (the game needs a graphical desktop: DISPLAY or "
                     "WAYLAND_DISPLAY)");
-        return;
-    }
     VideoStarted = true;
+    AtShutdown(CloseDisplay);
 
     Window = OpenWindow(FullScreen);
-    if (Window == nullptr) {
-        FailDirectX("The window cannot be opened");
-        return;
-    }
+    if (Window == nullptr) FailDirectX("The window cannot be opened");
     SDL_ShowCursor(SDL_ENABLE);
     TakeKeyboardFocus();
     // Keys are read as keys; nothing is typed, so no input method should pop up.
@@ -218,15 +210,10 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     SoftwareRenderer =
         SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OpenGlWouldBeSoftware(Window);
     Pacer.Vsync = !SoftwareRenderer && DisplayRunsAt60Hz();
-    if (!BuildRenderer()) {
-        FailDirectX("The window cannot be drawn into");
-        return;
-    }
+    if (!BuildRenderer()) FailDirectX("The window cannot be drawn into");
     BackBufferSurface = CreateSurface(DX.ScreenWidth, DX.ScreenHeight);
-    if (BackBufferSurface == nullptr) {
+    if (BackBufferSurface == nullptr)
         ShutdownDX(ErrorBoxText("DirectX", ErrOutOfMemory, "No memory for the back buffer"));
-        return;
-    }
     DX.ScreenRect = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
     ClearBackBuffer();
     DX.WindowedDisplay = !FullScreen;
@@ -241,10 +228,7 @@ void ToggleFullScreen() {
     DropRenderer();
     SDL_DestroyWindow(Window);
     Window = OpenWindow(toFullScreen);
-    if (Window == nullptr) {
-        FailDirectX("The window cannot be opened");
-        return;
-    }
+    if (Window == nullptr) FailDirectX("The window cannot be opened");
     // Full screen the game draws its own pointer everywhere; windowed, CheckWindowState shows
     // the system's over the bars.
     SDL_ShowCursor(DX.SystemCursorShown || !toFullScreen ? SDL_ENABLE : SDL_DISABLE);
@@ -288,18 +272,14 @@ void PresentFrame() {
 
 void UploadBackBuffer() {
     if (Window == nullptr || BackBufferSurface == nullptr) return;
-    if (RendererLost && !BuildRenderer()) {
+    if (RendererLost && !BuildRenderer())
         ShutdownDX(ErrorBoxText("PresentFrame", ErrCallFailed,
                                 std::string("The display cannot be restored: ") + SDL_GetError()));
-        return;
-    }
     // A window that was resized may now be stretched, or no longer.
-    if (TextureFormat != WantedTextureFormat() && !BuildTexture()) {
+    if (TextureFormat != WantedTextureFormat() && !BuildTexture())
         ShutdownDX(
             ErrorBoxText("PresentFrame", ErrCallFailed,
                          std::string("The display cannot be drawn into: ") + SDL_GetError()));
-        return;
-    }
     // A texture that holds the last frame copied takes only what was drawn again since.
     const std::vector<DxRect>* areas = nullptr;
     if (TakeRedrawnAreas(*BackBufferSurface, areas) && TextureHoldsLastFrame) {
@@ -470,11 +450,4 @@ void CloseDisplay() {
     Pacer = FramePacer{};
     if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     VideoStarted = false;
-}
-
-bool MessageBoxPossible() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver == nullptr) return true;
-    return std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
 }

@@ -73,8 +73,6 @@ void PumpDisplayEvents();
 // The window's title (the windowed frame driver writes the pointer position and the rate).
 void SetDisplayCaption(const std::string& caption);
 
-// Releases the back buffer and the window; part of the shutdown.
+// Releases the back buffer and the window; the display's teardown, registered for the shutdown
+// when the display starts.
 void CloseDisplay();
-
-// True when a message box can be shown: a display server is in use (not a headless driver).
-bool MessageBoxPossible();

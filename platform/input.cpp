@@ -20,10 +20,9 @@ bool KeyboardAcquired = false;
 bool MouseOpen = false;
 bool MouseAcquired = false;
 
-bool NeedInput(const char* operation) {
-    if (InputReady && DisplayWindowId() != 0) return true;
-    ShutdownDX(ErrorBoxText(operation, ErrCallFailed, "Input is not set up"));
-    return false;
+void NeedInput(const char* operation) {
+    if (!InputReady || DisplayWindowId() == 0)
+        ShutdownDX(ErrorBoxText(operation, ErrCallFailed, "Input is not set up"));
 }
 
 // Our button order (left, right, middle, side) from SDL's button mask.
@@ -48,21 +47,20 @@ void TakePresses(std::array<uint8_t, N>& state, std::array<uint8_t, N>& pressed,
 
 void GiveMeInput() {
     // The keys and the pointer come from the game's window, so there must be one.
-    if (DisplayWindowId() == 0) {
+    if (DisplayWindowId() == 0)
         ShutdownDX(ErrorBoxText("GiveMeInput", ErrCallFailed, "The display is not open"));
-        return;
-    }
     InputReady = true;
+    AtShutdown(CloseInput);
 }
 
 void KeyBoard() {
-    if (!NeedInput("KeyBoard")) return;
+    NeedInput("KeyBoard");
     KeyboardOpen = true;
     AcquireKeyBoard();
 }
 
 void Mouse() {
-    if (!NeedInput("Mouse")) return;
+    NeedInput("Mouse");
     MouseOpen = true;
     SetMouseBounds(0, 0, DX.ScreenRect.right, DX.ScreenRect.bottom);
     if (DX.WindowedDisplay) {
@@ -94,6 +92,7 @@ void UnAcquireKeyBoard() {
 }
 
 void CloseInput() {
+    ShowSystemCursor(true);
     UnAcquireMouse();
     UnAcquireKeyBoard();
     InputReady = false;
@@ -167,6 +166,8 @@ bool MouseButtonDown(int button) {
 void ShowSystemCursor(bool show) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
     DX.SystemCursorShown = show;
+    // The player gets the pointer back whichever way the game ends.
+    if (!show) AtShutdown(CloseInput);
 }
 
 void DrawMouseCursor(SurfaceHandle surface, int hotX, int hotY, int width, int height,

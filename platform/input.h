@@ -28,10 +28,11 @@ void KeyBoard();
 void Mouse();
 void AcquireMouse();
 void AcquireKeyBoard();
-// Stop reading and close the device; the shutdown calls them.
+// Stop reading and close the device.
 void UnAcquireMouse();
 void UnAcquireKeyBoard();
-// Drops the input set-up itself (after both devices); part of the shutdown.
+// Shows the system pointer again, closes both devices and drops the input set-up itself: the
+// input's teardown, registered for the shutdown by GiveMeInput and by hiding the pointer.
 void CloseInput();
 
 // Inclusive limits of DX.MouseX (left..right) and DX.MouseY (top..bottom).
@@ -56,7 +57,7 @@ bool KeyDown(uint8_t code);
 bool MouseButtonDown(int button);
 
 // Shows or hides the system pointer over the game's window and records it in
-// DX.SystemCursorShown.
+// DX.SystemCursorShown. A hidden pointer is shown again by the shutdown.
 void ShowSystemCursor(bool show);
 // Reads the mouse, then draws the first width x height pixels of `surface` with the hot spot
 // on the pointer position, clipped like every sprite.

@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include "platform/shutdown.h"
 #include "resources/app_paths.h"
 
 #include <SDL.h>
@@ -38,6 +39,7 @@ void InitSound() {
     // One channel per effect: an effect sounds at most once at a time and never cuts another.
     Mix_AllocateChannels(SoundCount);
     DeviceOpen = true;
+    AtShutdown(CloseSound);
 }
 
 void LoadSound(SoundId buffer, const std::string& file) {

@@ -35,5 +35,6 @@ bool SoundLoaded(SoundId buffer);
 // True while the effect is sounding.
 bool SoundPlaying(SoundId buffer);
 void ReleaseSound(SoundId buffer);
-// Closes the device; called by the shutdown.
+// Releases the effects and closes the device: the sound's teardown, registered for the shutdown
+// when the device opens.
 void CloseSound();

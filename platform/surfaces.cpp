@@ -105,6 +105,8 @@ std::shared_ptr<DxSurface> KeptPicture(const std::string& file, PictureError& er
     auto decoded = std::make_shared<DxSurface>();
     if (!DecodePicture(file, *decoded, error)) return nullptr;
     KeptPictures.emplace(file, decoded);
+    // Kept until the shutdown drops them.
+    AtShutdown(ForgetPictures);
     return decoded;
 }
 
@@ -193,10 +195,8 @@ bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surf
 void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool /*UseVidMem*/) {
     SurfaceHandle loaded = nullptr;
     PictureError error;
-    if (!LoadPictureSurface(file, loaded, error)) {
+    if (!LoadPictureSurface(file, loaded, error))
         ShutdownDX(ErrorBoxText("CreateSurfaceFromFile", error.Number, error.Description));
-        return;
-    }
     ReleaseSurface(surface);
     surface = loaded;
 }

@@ -42,11 +42,9 @@ void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWi
     height = intHeight;
     std::shared_ptr<DxSurface> loaded;
     PictureError error;
-    if (!LoadSharedPicture(strFile, loaded, error)) {
+    if (!LoadSharedPicture(strFile, loaded, error))
         ShutdownDX(
             ErrorBoxText("clsDXBitmapFont.CreateSpriteFromFile", error.Number, error.Description));
-        return;
-    }
     Strip = std::move(loaded);
     dds = Strip.get();
 }

@@ -36,15 +36,19 @@ void RealTable::SetUpTestSuite() {
         ShutdownMessages.push_back(error);
         return;
     }
-    DirectX(false, false);
-    ResetBlitClip();
-    LoadImages();
+    try {
+        DirectX(false, false);
+        ResetBlitClip();
+        LoadImages();
+    } catch (const ShutdownReported&) {
+        // Its message is in ShutdownMessages: every test of the suite fails with it.
+    }
     DeleteResourceTree();
 }
 
 void RealTable::TearDownTestSuite() {
     ReleaseImages();
-    ShutdownDX("");
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
     SetShutdownReporter({});
 }
 

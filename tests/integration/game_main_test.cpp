@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/display_window.h"
+#include "platform/shutdown.h"
 #include "platform/surfaces.h"
 #include "presentation/image_assets.h"
 #include "resources/app_paths.h"
@@ -87,7 +88,7 @@ TEST_F(GameTest, EscapeEndsTheGameWithoutAMessage) {
     StartUp();
     RunFrame();
     HoldKey(SDL_SCANCODE_ESCAPE, true);
-    RunFrame();
+    EXPECT_THROW(RunFrame(), ShutdownReported);
     EXPECT_EQ(ShutdownMessages, std::vector<std::string>{""});
     EXPECT_EQ(Images.Background, nullptr) << "the pictures are released";
     EXPECT_EQ(Images.CardFaces[51], nullptr);
@@ -101,7 +102,7 @@ TEST_F(GameTest, ClosingTheWindowEndsTheGameWithoutAMessage) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    MainLoopPass();
+    EXPECT_THROW(MainLoopPass(), ShutdownReported);
     EXPECT_EQ(ShutdownMessages, std::vector<std::string>{""});
 }
 
@@ -136,7 +137,7 @@ TEST_F(GameTest, WithoutItsArchiveTheGameSaysSoAndLeavesNothingBehind) {
     const std::string empty = Tmp.Path() + "/program/";
     fs::create_directory(empty);
     AppDir = empty;
-    PlayGame();
+    EXPECT_THROW(PlayGame(), ShutdownReported);
     ASSERT_EQ(ShutdownMessages.size(), 1u);
     EXPECT_NE(ShutdownMessages[0].find("res044.pak"), std::string::npos) << ShutdownMessages[0];
     EXPECT_EQ(TempEntries(), std::vector<std::string>{"program"});

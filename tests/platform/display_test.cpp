@@ -38,7 +38,7 @@ SDL_Color PresentedPixel(int x, int y) {
 } // namespace
 
 TEST_F(DisplayTest, OpensWindowedOnABlackBackBufferOfTheScreenSize) {
-    ShutdownDX("");
+    ShutdownMessageOf([] { ShutdownDX(""); });
     ShutdownMessages.clear();
     DX = DisplayState{};
     DX.ScreenWidth = 1024;
@@ -59,7 +59,7 @@ TEST_F(DisplayTest, OpensWindowedOnABlackBackBufferOfTheScreenSize) {
 }
 
 TEST_F(DisplayTest, FullScreenTakesTheDesktopAsItIs) {
-    ShutdownDX("");
+    ShutdownMessageOf([] { ShutdownDX(""); });
     ShutdownMessages.clear();
     DX = DisplayState{};
     DX.ScreenWidth = 800;
@@ -254,9 +254,9 @@ TEST_F(DisplayTest, ShutdownReleasesEverythingOnce) {
     ShowSystemCursor(false);
     SetShutdownReporter([this](const std::string& m) {
         ShutdownMessages.push_back(m);
-        ShutdownDX("from inside the shutdown"); // ignored: one is running
+        ShutdownDX("from inside the shutdown"); // ends the one running, with its message
     });
-    ShutdownDX("first");
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX("first"); }), "first");
     ASSERT_EQ(ShutdownMessages, std::vector<std::string>{"first"});
     EXPECT_EQ(BackBuffer(), nullptr);
     EXPECT_FALSE(DisplayReady());
@@ -268,7 +268,7 @@ TEST_F(DisplayTest, ShutdownReleasesEverythingOnce) {
     ReadKeyboard();
     EXPECT_EQ(DX.MouseX, 7);
     // A second shutdown is harmless.
-    ShutdownDX("second");
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX("second"); }), "second");
     EXPECT_EQ(ShutdownMessages.back(), "second");
 }
 
@@ -312,7 +312,7 @@ TEST(DisplayFailures, SetUpWithoutWhatItNeedsEndsWithTheErrorBox) {
         SCOPED_TRACE(c.Operation);
         DX = DisplayState{};
         messages.clear();
-        c.Run();
+        EXPECT_EQ(ShutdownMessageOf(c.Run), c.Want);
         EXPECT_EQ(messages, std::vector<std::string>{c.Want});
     }
     SetShutdownReporter({});

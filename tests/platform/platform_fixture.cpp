@@ -60,6 +60,6 @@ void DisplayTest::SetUp() {
 }
 
 void DisplayTest::TearDown() {
-    ShutdownDX("");
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
     SetShutdownReporter({});
 }

@@ -47,6 +47,8 @@ TEST(ResourceTreeShutdown, BackgroundIsConvertedAndTheShutdownRemovesTheTree) {
              {{"Sounds_CARD_FLIP.WAV", "RIFF"},
               {"Bitmaps_Back_800x600.jpg",
                std::string(reinterpret_cast<const char*>(SolidJpeg), sizeof SolidJpeg)}});
+    // As the game does: the tree's removal is registered for the shutdown before the unpacking.
+    AtShutdown(DeleteResourceTree);
     std::string error;
     PictureConverter convert = ConvertJpegToBmp;
     ASSERT_TRUE(UnpackResources(convert, error)) << error;
@@ -62,7 +64,7 @@ TEST(ResourceTreeShutdown, BackgroundIsConvertedAndTheShutdownRemovesTheTree) {
 
     std::vector<std::string> messages;
     SetShutdownReporter([&](const std::string& m) { messages.push_back(m); });
-    ShutdownDX("");
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
     SetShutdownReporter({});
     EXPECT_EQ(messages, std::vector<std::string>{""});
     EXPECT_FALSE(std::filesystem::exists(root));

@@ -169,7 +169,7 @@ TEST_F(SurfaceFiles, PictureTooBigOrOfAnotherFormatIsRefusedBeforeDecoding) {
         WriteFile(path, c.Bytes);
         Messages.clear();
         SurfaceHandle s = nullptr;
-        CreateSurfaceFromFile(s, path, false);
+        ShutdownMessageOf([&] { CreateSurfaceFromFile(s, path, false); });
         EXPECT_EQ(s, nullptr);
         EXPECT_EQ(Messages, std::vector<std::string>{
                                 "Error in function CreateSurfaceFromFile() \r\nError Number: "
@@ -270,7 +270,7 @@ TEST_F(SurfaceFiles, UnloadablePictureEndsTheGameWithTheLoadersErrorBox) {
         SCOPED_TRACE(c.File);
         Messages.clear();
         SurfaceHandle s = nullptr;
-        CreateSurfaceFromFile(s, c.File, false);
+        ShutdownMessageOf([&] { CreateSurfaceFromFile(s, c.File, false); });
         EXPECT_EQ(s, nullptr);
         ASSERT_EQ(Messages.size(), 1u);
         const std::string head = "Error in function CreateSurfaceFromFile() \r\nError Number: " +

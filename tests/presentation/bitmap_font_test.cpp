@@ -214,7 +214,7 @@ TEST_F(FontTest, CellCutToNothingDoesNotDrawTheWholeStrip) {
 TEST_F(FontTest, MissingStripEndsTheGameWithTheFontsErrorBox) {
     clsDXBitmapFont font;
     const std::string path = Folder.Path + "res/fntFonts/fntDigit.bmp";
-    font.CreateSpriteFromFile(path, CellW, CellH, Columns, false);
+    ShutdownMessageOf([&] { font.CreateSpriteFromFile(path, CellW, CellH, Columns, false); });
     EXPECT_EQ(font.dds, nullptr);
     EXPECT_EQ(Messages, std::vector<std::string>{
                             "Error in function clsDXBitmapFont.CreateSpriteFromFile() \r\n"

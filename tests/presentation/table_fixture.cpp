@@ -1,5 +1,7 @@
 #include "table_fixture.h"
 
+#include "platform_fixture.h"
+
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
@@ -122,7 +124,7 @@ void TableTest::SetUp() {
 
 void TableTest::TearDown() {
     ReleaseImages();
-    ShutdownDX("");
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
     SetShutdownReporter({});
 }
 

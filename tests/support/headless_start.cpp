@@ -22,16 +22,28 @@ bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::s
 }
 
 bool UnpackAndStartUp(std::string& error) {
+    // As StartGame does: the tree goes with the shutdown, even one in the middle of the start-up.
+    AtShutdown(DeleteResourceTree);
     if (!UnpackResources(ConvertJpegToBmp, error)) return false;
-    GameStartUp();
+    try {
+        GameStartUp();
+    } catch (const ShutdownReported& ending) {
+        error = ending.Message;
+        return false;
+    }
     return true;
 }
 
 void EndHeadlessGame(bool shutDownAlready) {
-    if (shutDownAlready)
+    if (shutDownAlready) {
         ReleaseImages();
-    else
-        ExitGame();
+    } else {
+        // Esc's ending, which the reporter turns into the exception.
+        try {
+            ExitGame();
+        } catch (const ShutdownReported&) {
+        }
+    }
     SetShutdownReporter({});
     DeleteResourceTree();
 }

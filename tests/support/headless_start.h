@@ -7,14 +7,15 @@
 
 #include <string>
 
-// False, with the reason, when the archive could not be unpacked. What GameStartUp reports
-// goes to the shutdown reporter the caller set.
+// False, with the reason, when the archive could not be unpacked or GameStartUp ended the game;
+// such an ending goes to the shutdown reporter the caller set, which must be set.
 bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::string& appDir,
                        std::string& error);
 // The last steps of that alone, for a G and DX set up already: unpacks the archive in AppDir
 // and runs GameStartUp.
 bool UnpackAndStartUp(std::string& error);
 
-// Ends the game as Esc does, or, when a shutdown was reported already, releases the pictures
-// it left; then forgets the shutdown reporter and deletes any resource tree left behind.
+// Ends the game as Esc does (the reporter still set), or, when a shutdown was reported already,
+// releases the pictures it left; then forgets the shutdown reporter and deletes any resource
+// tree left behind.
 void EndHeadlessGame(bool shutDownAlready);
