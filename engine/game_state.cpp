@@ -1,5 +1,6 @@
 #include "engine/game_state.h"
 
+#include "engine/card_queries.h"
 #include "engine/random.h"
 #include "platform/sound.h"
 
@@ -76,27 +77,28 @@ HistoryColumn& ScoreHistoryOf(int n) {
 }
 
 void BuildCardImageNames() {
-    static const char* const Ranks[13] = {"A", "2", "3",  "4", "5", "6", "7",
-                                          "8", "9", "10", "J", "Q", "K"};
-    static const char Suits[4] = {'C', 'D', 'H', 'S'};
-    for (int rank = 0; rank < 13; ++rank)
-        for (int suit = 0; suit < 4; ++suit)
-            G.CardImageName[rank * 4 + suit] = std::string(Ranks[rank]) + Suits[suit] + ".BMP";
+    // A face's file is named by its rank as printed and its suit's letter.
+    static const char* const Faces[KingRank + 1] = {"",  "A", "2", "3",  "4", "5", "6",
+                                                    "7", "8", "9", "10", "J", "Q", "K"};
+    static const char Letters[SuitCount] = {'C', 'H', 'S', 'D'}; // by suit number
+    for (int id = 0; id < CardCount; ++id)
+        G.CardImageName[id] =
+            std::string(Faces[RankOf(id)]) + Letters[SuitNumber(SuitOf(id))] + ".BMP";
     DeriveCardAttributes();
 }
 
 namespace {
-// Suit code of a file-name letter, or -1 for a character that names no suit.
+// Suit number of a file-name letter, or -1 for a character that names no suit.
 int SuitOfLetter(char c) {
     switch (c) {
     case 'D':
-        return 3;
+        return SuitNumber(Suit::Diamonds);
     case 'S':
-        return 2;
+        return SuitNumber(Suit::Spades);
     case 'C':
-        return 0;
+        return SuitNumber(Suit::Clubs);
     case 'H':
-        return 1;
+        return SuitNumber(Suit::Hearts);
     default:
         return -1;
     }
@@ -109,25 +111,25 @@ void DeriveCardAttributes() {
     G.SeatOfHand2 = 2;
     G.SeatOfHand3 = 3;
     G.SeatTeam = {1, 2, 1, 2, 0};
-    for (int id = 0; id < 52; ++id) {
+    for (int id = 0; id < CardCount; ++id) {
         const std::string& name = G.CardImageName[id];
         const char first = name.empty() ? '\0' : name[0];
         int rank = 0;
         switch (first) {
         case 'J':
-            rank = 11;
+            rank = JackRank;
             break;
         case 'Q':
-            rank = 12;
+            rank = QueenRank;
             break;
         case 'K':
-            rank = 13;
+            rank = KingRank;
             break;
         case 'A':
-            rank = 1;
+            rank = AceRank;
             break;
         case '1':
-            rank = 10;
+            rank = TenRank;
             break;
         default:
             rank = first - '0';
@@ -139,9 +141,8 @@ void DeriveCardAttributes() {
             if (suit >= 0) G.CardSuit[id] = suit;
         }
     }
-    G.RankStrength[1] = 12;
-    for (int rank = 2; rank <= 13; ++rank)
-        G.RankStrength[rank] = rank - 2;
+    for (int rank = AceRank; rank <= KingRank; ++rank)
+        G.RankStrength[rank] = StrengthOfRank(rank);
 }
 
 int SeatAfter(int n) {
