@@ -1,20 +1,20 @@
 #pragma once
-// What a computer player may know and ask about the cards: points, which card beats which, who
-// is winning the trick, and how high a card stands among the cards of its suit it has seen.
+// What a computer player may know and ask about the cards: the points on the table, who is
+// winning the trick, what the hand holds, and how high a card stands among the cards of its suit
+// it has seen.
 
+#include "engine/cards.h"
 #include "engine/game_state.h"
 
 // A computer seat's hand as its choice procedures read it: the Card fields of entries 0..n-1.
 using HandView = std::array<CardSprite, 16>;
 
-int CardPoints(int card);
 int TrickPoints();
-bool CardBeats(int a, int b);
 int WinningPosition();
 bool WouldWinTrick(int card);
 bool HoldsLedSuit(int n, const HandView& hand);
 bool HoldsAceOfSpades(int n, const HandView& hand);
-bool CardIsSeen(int rank, int suit, int n, const HandView& hand);
+bool CardIsSeen(int rank, Suit suit, int n, const HandView& hand);
 bool AceOfSpadesAtRisk(int card, int n, const HandView& hand);
 int CountSeenHigher(int card, int n, const HandView& hand);
 int CountSeenLower(int card, int n, const HandView& hand);

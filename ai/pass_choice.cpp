@@ -1,30 +1,33 @@
 #include "ai/pass_choice.h"
 
+#include "engine/card_queries.h"
+
 #include <cmath>
 
 namespace {
 
 // What a held ace of each suit is worth when passing; hearts are by far the most dangerous.
-constexpr float SuitPassBase[4] = {102, 5000, 100, 96}; // clubs, hearts, spades, diamonds
+constexpr float SuitPassBase[SuitCount] = {102, 5000, 100, 96}; // clubs, hearts, spades, diamonds
 
 constexpr float HeldBelow = 0.8f;    // each held card above in the suit
 constexpr float MissingBelow = 0.4f; // each missing card above in the suit
+
+// A seat's row of SeatInfo keeps the three passed cards' ids from this column on, and their hand
+// positions from the other.
+constexpr int PassedCardColumn = 5;
+constexpr int PassedPositionColumn = 9;
 
 struct PassPlace {
     float Value = -1000;
     int Position = 0;
 };
 
-bool IsQueenOfSpades(int card) {
-    return G.CardRank[card] == 12 && G.CardSuit[card] == 2;
-}
-
 } // namespace
 
-int FindHandCard(int strength, int suit, const HandView& hand) {
-    for (int p = 0; p <= 12; ++p) {
+int FindHandCard(int strength, Suit suit, const HandView& hand) {
+    for (int p = 0; p < CardsPerHand; ++p) {
         const int card = hand[p].Card;
-        if (G.CardSuit[card] == suit && G.RankStrength[G.CardRank[card]] == strength) return p;
+        if (SuitOf(card) == suit && StrengthOf(card) == strength) return p;
     }
     return -1;
 }
@@ -33,9 +36,9 @@ std::array<int, 16> RatePassCards(const HandView& hand) {
     // Walking down each suit from the ace, a held card inherits a value that shrinks less for
     // the cards held above it than for the gaps: high cards with few gaps above are dangerous.
     std::array<int, 16> passRating{};
-    for (int suit = 0; suit < 4; ++suit) {
-        float v = SuitPassBase[suit];
-        for (int strength = 12; strength >= 0; --strength) {
+    for (Suit suit : AllSuits) {
+        float v = SuitPassBase[SuitNumber(suit)];
+        for (int strength = AceStrength; strength >= TwoStrength; --strength) {
             const int p = FindHandCard(strength, suit, hand);
             if (p >= 0) {
                 passRating[p] = static_cast<int>(std::nearbyint(v));
@@ -61,7 +64,7 @@ void ChoosePassCards(int& seat) {
     // Keep the three highest, later positions winning ties. The queen of spades jumps to the
     // front whenever it is met, so it goes unless three later cards rate at least as high.
     PassPlace first, second, third;
-    for (int i = 0; i <= 12; ++i) {
+    for (int i = 0; i < CardsPerHand; ++i) {
         const float r = static_cast<float>(passRating[i]);
         if (r >= first.Value || IsQueenOfSpades(hand[i].Card)) {
             third = second;
@@ -79,7 +82,7 @@ void ChoosePassCards(int& seat) {
     const HandSlots& slots = *HandOfSeat(s);
     const PassPlace* places[3] = {&first, &second, &third};
     for (int k = 0; k < 3; ++k) {
-        row[9 + k] = places[k]->Position;
-        row[5 + k] = slots[places[k]->Position].Card;
+        row[PassedPositionColumn + k] = places[k]->Position;
+        row[PassedCardColumn + k] = slots[places[k]->Position].Card;
     }
 }

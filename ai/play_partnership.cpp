@@ -1,5 +1,7 @@
 #include "ai/play_steps.h"
 
+#include "engine/card_queries.h"
+
 // Two teams of opposite seats: the cards at table positions 0 and 2 are one team's, 1 and 3 the
 // other's. Points go gladly onto a trick an opponent is winning and never onto the partner's;
 // leads favour low spades to draw the queen out, unless the seat holds the ace itself.
@@ -16,10 +18,10 @@ CardRatings RatePlayPartnership(int n, const HandView& hand) {
         const float cardPoints = PerCardPoint * static_cast<float>(r.Points);
         if (k == 0) {
             r.Rating = -r.Base;
-            if (G.CardSuit[card] == Spades) {
+            if (SuitOf(card) == Suit::Spades) {
                 if (aceOfSpades)
                     r.Rating = r.Rating - LeadAdjustment;
-                else if (G.RankStrength[G.CardRank[card]] < AceStrength)
+                else if (StrengthOf(card) < AceStrength)
                     r.Rating = r.Rating + LeadAdjustment;
             }
         } else if (r.WinsNow) {

@@ -1,5 +1,7 @@
 #include "ai/play_steps.h"
 
+#include "engine/card_queries.h"
+
 // Each for himself: stay below the trick with the highest-standing card and throw points; when
 // the card would win, avoid points on the table and on the card. The last player, who wins
 // whatever follows, wins with the highest-standing card. Hearts are led only without the ace of
@@ -16,7 +18,7 @@ CardRatings RatePlayStandard(int n, const HandView& hand) {
         const float cardPoints = PerCardPoint * static_cast<float>(r.Points);
         if (k == 0) {
             r.Rating = -r.Base;
-            if (G.CardSuit[card] == Hearts)
+            if (IsHeart(card))
                 r.Rating = aceOfSpades ? r.Rating - LeadAdjustment : r.Rating + LeadAdjustment;
         } else if (k < 3) {
             if (r.WinsNow) {

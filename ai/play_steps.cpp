@@ -1,24 +1,14 @@
 #include "ai/play_steps.h"
 
+#include "engine/card_queries.h"
+#include "engine/scoring.h"
 #include "engine/trick_rules.h"
 
 namespace {
 
-bool NoTrickTakenYet() {
-    for (int pile = 0; pile < 4; ++pile)
-        if (PileCountOf(pile) != 0) return false;
-    return true;
-}
-
-bool IsHeart(int card) {
-    return G.CardSuit[card] == Hearts;
-}
-bool IsQueenOfSpades(int card) {
-    return G.CardSuit[card] == Spades && G.CardRank[card] == 12;
-}
-bool IsTwoOfClubs(int card) {
-    return G.CardSuit[card] == Clubs && G.CardRank[card] == 2;
-}
+constexpr float Forbidden = -150000;
+// Below every rating, forbidden ones included.
+constexpr float SearchStart = -500000;
 
 template <typename Rule>
 void ForbidWhere(int n, const HandView& hand, CardRatings& ratings, Rule forbids) {
@@ -46,16 +36,15 @@ void ForbidIllegalCards(int n, const HandView& hand, CardRatings& ratings) {
         cards[i] = hand[i].Card;
 
     if (k > 0 && HoldsLedSuit(n, hand)) {
-        const int ledSuit = G.CardSuit[G.TableCards[0].Card];
-        ForbidWhere(n, hand, ratings, [&](int card) { return G.CardSuit[card] != ledSuit; });
+        const Suit ledSuit = SuitOf(G.TableCards[0].Card);
+        ForbidWhere(n, hand, ratings, [&](int card) { return SuitOf(card) != ledSuit; });
     }
     if (!G.KoupesGame && k == 0 && (NoTrickTakenYet() || !G.HeartsBroken) &&
         HoldsNonPenaltyCard(cards, n)) {
         ForbidWhere(n, hand, ratings, IsHeart);
     }
     if (G.KoupesGame && k == 0 && HoldsNonPenaltyCard(cards, n)) {
-        ForbidWhere(n, hand, ratings,
-                    [](int card) { return IsHeart(card) || IsQueenOfSpades(card); });
+        ForbidWhere(n, hand, ratings, [](int card) { return IsPenaltyCard(card, G.KoupesGame); });
     }
     if (k == 0 && NoTrickTakenYet()) {
         ForbidWhere(n, hand, ratings, [](int card) { return !IsTwoOfClubs(card); });

@@ -4,15 +4,10 @@
 
 #include "ai/play_choice.h"
 
-inline constexpr int Clubs = 0, Hearts = 1, Spades = 2;
-inline constexpr int AceStrength = 12;
-
 inline constexpr float PerTablePoint = 1000; // per point already on the table
 inline constexpr float PerCardPoint = 50;    // per point of the card itself
 inline constexpr float AceOfSpadesRisk = 200;
 inline constexpr float LeadAdjustment = 10;
-inline constexpr float Forbidden = -150000;
-inline constexpr float SearchStart = -500000;
 
 // Points, base score and whether the card would win, for entries 0..n-1.
 CardRatings RateCardFacts(int n, const HandView& hand);

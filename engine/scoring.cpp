@@ -1,12 +1,15 @@
 #include "engine/scoring.h"
 
-#include "ai/hand_queries.h"
 #include "ai/player_names.h"
+#include "engine/card_queries.h"
 #include "engine/game_state.h"
 #include "platform/sound.h"
 
 namespace {
 
+constexpr int HeartPoints = 1;
+constexpr int QueenOfSpadesPoints = 13;
+constexpr int JackOfDiamondsPoints = -10;
 constexpr int MoonPoints = 26;
 
 // The trick on the table goes face down onto a pile, and its card ids onto a taken list.
@@ -80,6 +83,13 @@ void ScoreStandardDeal() {
 }
 
 } // namespace
+
+int CardPoints(int card) {
+    if (IsHeart(card)) return HeartPoints;
+    if (IsQueenOfSpades(card)) return QueenOfSpadesPoints;
+    if (IsJackOfDiamonds(card) && G.JackOfDiamonds && !G.KoupesGame) return JackOfDiamondsPoints;
+    return 0;
+}
 
 void MoveTrickToPile() {
     if (G.StandardGame)

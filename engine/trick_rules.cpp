@@ -1,37 +1,15 @@
 #include "engine/trick_rules.h"
 
-#include "ai/hand_queries.h"
+#include "engine/card_queries.h"
 
 namespace {
 
-constexpr int Clubs = 0;
-constexpr int Hearts = 1;
-constexpr int Spades = 2;
-constexpr int Two = 2;
-constexpr int Queen = 12;
-
-int SuitOf(int card) {
-    return G.CardSuit[card];
-}
-bool IsHeart(int card) {
-    return SuitOf(card) == Hearts;
-}
-bool IsQueenOfSpades(int card) {
-    return SuitOf(card) == Spades && G.CardRank[card] == Queen;
-}
-bool IsTwoOfClubs(int card) {
-    return SuitOf(card) == Clubs && G.CardRank[card] == Two;
-}
-
-// Hearts always; in the Koupes game the queen of spades as well.
-bool IsPenaltyCard(int card) {
-    return IsHeart(card) || (G.KoupesGame && IsQueenOfSpades(card));
-}
-
-bool NoTrickTakenYet() {
-    for (int n = 0; n < 4; ++n)
-        if (PileCountOf(n) != 0) return false;
-    return true;
+// Whether the human's visible slots hold a card of the sprite's suit.
+bool HoldsSuitOf(const CardSprite& sprite) {
+    const Suit suit = SuitOf(sprite.Card);
+    for (int slot = 0; slot < CardsPerHand; ++slot)
+        if (G.Hand0[slot].Visible && SuitOf(G.Hand0[slot].Card) == suit) return true;
+    return false;
 }
 
 } // namespace
@@ -53,7 +31,7 @@ bool IsLegalPlay(const CardSprite& sprite) {
         }
     }
 
-    if (G.KoupesGame && !following && (IsHeart(card) || IsQueenOfSpades(card)) &&
+    if (G.KoupesGame && !following && IsPenaltyCard(card, G.KoupesGame) &&
         HoldsNonPenaltyCard(G.HandCards0, G.HandCount0))
         legal = false;
 
@@ -62,17 +40,20 @@ bool IsLegalPlay(const CardSprite& sprite) {
     return legal;
 }
 
-bool HoldsSuitOf(const CardSprite& sprite) {
-    const int suit = SuitOf(sprite.Card);
-    for (int slot = 0; slot < 13; ++slot)
-        if (G.Hand0[slot].Visible && SuitOf(G.Hand0[slot].Card) == suit) return true;
+bool HoldsNonPenaltyCard(const std::array<int, 16>& cards, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!IsPenaltyCard(cards[i], G.KoupesGame)) return true;
     return false;
 }
 
-bool HoldsNonPenaltyCard(const std::array<int, 16>& cards, int n) {
-    for (int i = 0; i < n; ++i)
-        if (!IsPenaltyCard(cards[i])) return true;
-    return false;
+bool CardBeats(int a, int b) {
+    return G.TableCount > 0 && Outranks(a, b);
+}
+
+bool NoTrickTakenYet() {
+    for (int n = 0; n < 4; ++n)
+        if (PileCountOf(n) != 0) return false;
+    return true;
 }
 
 int FindTwoOfClubs() {
@@ -115,7 +96,7 @@ void RebuildHandCards(int seat) {
     const HandSlots& hand = *HandOfSeat(seat);
     std::array<int, 16>& cards = *HandCardsOfSeat(seat);
     int n = 0;
-    for (int slot = 0; slot < 13; ++slot)
+    for (int slot = 0; slot < CardsPerHand; ++slot)
         if (hand[slot].Visible) cards[n++] = hand[slot].Card;
     *HandCountOfSeat(seat) = n;
 }

@@ -1,12 +1,18 @@
 #pragma once
-// The rules of play: the first leader, which cards the human may play, a card joining the
-// trick and leaving the hand, and the winner of a trick.
+// The rules of play: the first leader, which cards the human may play, which card beats which
+// in the trick, a card joining the trick and leaving the hand, and the winner of a trick. The
+// computer players ask the same rules.
 
 #include "engine/game_state.h"
 
 bool IsLegalPlay(const CardSprite& sprite);
-bool HoldsSuitOf(const CardSprite& sprite);
+// Whether entries 0..n-1 hold a card that is no penalty card in the game in play.
 bool HoldsNonPenaltyCard(const std::array<int, 16>& cards, int n);
+// Whether a stands above b in the trick on the table: the same suit and stronger. While the
+// table is empty nothing beats anything.
+bool CardBeats(int a, int b);
+// Whether every pile is still empty, i.e. the deal's first trick is being played.
+bool NoTrickTakenYet();
 int FindTwoOfClubs();
 void SetLeaderFromTwoOfClubs();
 void AddToTable(const CardSprite& sprite);

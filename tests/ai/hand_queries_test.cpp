@@ -11,27 +11,6 @@ class HandQueries : public ::testing::Test {
     void SetUp() override { StartFreshGame(); }
 };
 
-TEST_F(HandQueries, CardPointsFollowTheOptions) {
-    struct Case {
-        const char* card;
-        bool jackOfDiamonds;
-        bool koupes;
-        int points;
-    };
-    const Case cases[] = {
-        {"JD", true, false, -10}, {"JD", false, false, 0}, {"JD", true, true, 0},
-        {"KS", true, false, 0},   {"AS", false, false, 0}, {"QS", false, false, 13},
-        {"QS", true, true, 13},   {"2H", false, false, 1}, {"AH", false, true, 1},
-        {"QD", true, false, 0},   {"JH", true, false, 1},  {"10D", true, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.card);
-        G.JackOfDiamonds = c.jackOfDiamonds;
-        G.KoupesGame = c.koupes;
-        EXPECT_EQ(CardPoints(Card(c.card)), c.points);
-    }
-}
-
 TEST_F(HandQueries, TrickPointsAddUpTheTable) {
     struct Case {
         const char* table;
@@ -47,24 +26,6 @@ TEST_F(HandQueries, TrickPointsAddUpTheTable) {
         G.JackOfDiamonds = c.jackOfDiamonds;
         LayTable(c.table);
         EXPECT_EQ(TrickPoints(), c.points);
-    }
-}
-
-TEST_F(HandQueries, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
-    EXPECT_FALSE(CardBeats(Card("AC"), Card("2C")));
-    LayTable("5D");
-    struct Case {
-        const char* a;
-        const char* b;
-        bool beats;
-    };
-    const Case cases[] = {
-        {"AC", "2C", true},  {"2C", "AC", false}, {"KC", "QC", true},  {"AH", "2C", false},
-        {"QS", "QS", false}, {"10D", "9D", true}, {"2D", "AC", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " over " + c.b);
-        EXPECT_EQ(CardBeats(Card(c.a), Card(c.b)), c.beats);
     }
 }
 
@@ -132,7 +93,7 @@ TEST_F(HandQueries, OnlyTheFirstNEntriesOfAHandCount) {
     n = 1;
     EXPECT_FALSE(HoldsLedSuit(n, hand));
     EXPECT_FALSE(HoldsAceOfSpades(n, hand));
-    EXPECT_FALSE(CardIsSeen(1, 2, n, hand));
+    EXPECT_FALSE(CardIsSeen(AceRank, Suit::Spades, n, hand));
     EXPECT_EQ(CountSeenHigher(Card("5S"), n, hand), 0);
 }
 
@@ -140,7 +101,8 @@ TEST_F(HandQueries, OnlyTheFirstNEntriesOfAHandCount) {
 TEST_F(HandQueries, CardIsSeenInEveryPlaceASeatMayLookAt) {
     int n = 0;
     const HandView hand = MakeHand("3D", n);
-    const int queen = 12, spades = 2;
+    const int queen = QueenRank;
+    const Suit spades = Suit::Spades;
     EXPECT_FALSE(CardIsSeen(queen, spades, n, hand));
 
     GiveSeat(2, "QS");
@@ -151,14 +113,14 @@ TEST_F(HandQueries, CardIsSeenInEveryPlaceASeatMayLookAt) {
         StartFreshGame();
         LayTaken("2C 3C QS 4C", pile);
         EXPECT_TRUE(CardIsSeen(queen, spades, n, hand));
-        EXPECT_FALSE(CardIsSeen(queen, 0, n, hand));
+        EXPECT_FALSE(CardIsSeen(queen, Suit::Clubs, n, hand));
     }
 
     StartFreshGame();
     LayTable("5S QS");
     EXPECT_TRUE(CardIsSeen(queen, spades, n, hand));
-    EXPECT_TRUE(CardIsSeen(3, 3, n, hand));
-    EXPECT_FALSE(CardIsSeen(13, spades, n, hand));
+    EXPECT_TRUE(CardIsSeen(3, Suit::Diamonds, n, hand));
+    EXPECT_FALSE(CardIsSeen(KingRank, spades, n, hand));
 }
 
 TEST_F(HandQueries, AceOfSpadesAtRiskWhileTheQueenIsUnseen) {

@@ -95,18 +95,18 @@ TEST_F(PassChoice, FindHandCardLooksAtPositionsZeroToTwelveOnly) {
     hand[13].Card = Card("KS");
     struct Case {
         int strength;
-        int suit;
+        Suit suit;
         int position;
     };
     const Case cases[] = {
-        {3, 3, 0},   // five of diamonds: the first of two
-        {5, 1, 1},   // seven of hearts
-        {10, 2, 12}, // queen of spades in the last position looked at
-        {11, 2, -1}, // king of spades lies beyond it
-        {3, 1, -1},  // five of hearts: right strength, wrong suit
+        {3, Suit::Diamonds, 0}, // five of diamonds: the first of two
+        {5, Suit::Hearts, 1},   // seven of hearts
+        {10, Suit::Spades, 12}, // queen of spades in the last position looked at
+        {11, Suit::Spades, -1}, // king of spades lies beyond it
+        {3, Suit::Hearts, -1},  // five of hearts: right strength, wrong suit
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.strength << "/" << c.suit);
+        SCOPED_TRACE(testing::Message() << c.strength << "/" << SuitNumber(c.suit));
         EXPECT_EQ(FindHandCard(c.strength, c.suit, hand), c.position);
     }
 }

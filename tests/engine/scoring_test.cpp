@@ -17,6 +17,28 @@ struct DealCase {
     int points[4];
 };
 
+TEST(Scoring, CardPointsFollowTheOptions) {
+    struct Case {
+        const char* card;
+        bool jackOfDiamonds;
+        bool koupes;
+        int points;
+    };
+    const Case cases[] = {
+        {"JD", true, false, -10}, {"JD", false, false, 0}, {"JD", true, true, 0},
+        {"KS", true, false, 0},   {"AS", false, false, 0}, {"QS", false, false, 13},
+        {"QS", true, true, 13},   {"2H", false, false, 1}, {"AH", false, true, 1},
+        {"QD", true, false, 0},   {"JH", true, false, 1},  {"10D", true, false, 0},
+    };
+    StartFreshGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        G.JackOfDiamonds = c.jackOfDiamonds;
+        G.KoupesGame = c.koupes;
+        EXPECT_EQ(CardPoints(Card(c.card)), c.points);
+    }
+}
+
 TEST(Scoring, StandardDealPointsWithTheMoonAndTheJack) {
     const DealCase cases[] = {
         {"plain deal",

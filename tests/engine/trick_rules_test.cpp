@@ -72,6 +72,25 @@ TEST(TrickRules, HoldsNonPenaltyCardDependsOnTheGame) {
     EXPECT_FALSE(HoldsNonPenaltyCard(cards, 2));
 }
 
+TEST(TrickRules, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
+    StartFreshGame();
+    EXPECT_FALSE(CardBeats(Card("AC"), Card("2C")));
+    LayTable("5D");
+    struct Case {
+        const char* a;
+        const char* b;
+        bool beats;
+    };
+    const Case cases[] = {
+        {"AC", "2C", true},  {"2C", "AC", false}, {"KC", "QC", true},  {"AH", "2C", false},
+        {"QS", "QS", false}, {"10D", "9D", true}, {"2D", "AC", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " over " + c.b);
+        EXPECT_EQ(CardBeats(Card(c.a), Card(c.b)), c.beats);
+    }
+}
+
 TEST(TrickRules, TheTwoOfClubsLeads) {
     StartFreshGame();
     GiveSeat(0, "3C 4C");
