@@ -229,10 +229,7 @@ void FormatWindowCaption(int mouseX, int mouseY, float fps, std::string& caption
 void RunFrame() {
     ReadKeyboard();
     ReadMouse();
-    if (KeyDown(KeyEscape)) {
-        ExitGame();
-        return;
-    }
+    if (KeyDown(KeyEscape)) ExitGame();
     if (PauseKeyToggles(KeyDown(KeyP))) TogglePause();
     if (DX.DisplayModeSwitchRequested) {
         DX.DisplayModeSwitchRequested = false;
@@ -306,10 +303,7 @@ void WaitForDisplay() {
     bool waited = false;
     while (!DisplayReady()) {
         DoEvents();
-        if (DX.CloseRequested) {
-            ExitGame();
-            return;
-        }
+        if (DX.CloseRequested) ExitGame();
         waited = true;
     }
     DoEvents();

@@ -37,7 +37,7 @@ void RunFrame();
 // Waits while the display is away; after a wait the surfaces and pictures are rebuilt.
 void WaitForDisplay();
 // Releases the pictures, fonts and sounds and ends the program with exit code 0.
-void ExitGame();
+[[noreturn]] void ExitGame();
 
 // The P key's press latch: a press toggles the pause once, however long the key is held.
 // Answers whether this frame's key state toggles the pause.
