@@ -136,7 +136,7 @@ void CountDealPoints() {
 }
 
 void CheckDealOver() {
-    if (G.PlayedCount != 52) return;
+    if (G.PlayedCount != CardCount) return;
     G.GamePhase = PhaseEndOfMatch;
     ScoreDeal();
 }
