@@ -1,5 +1,6 @@
 #include "presentation/card_movement.h"
 
+#include "engine/card_queries.h"
 #include "engine/random.h"
 #include "engine/trick_rules.h"
 
@@ -139,21 +140,22 @@ void SettlePassedCards() {
 }
 
 void SortHand() {
-    int held[13];
+    int held[CardsPerHand];
     int n = 0;
-    for (int slot = 0; slot < 13; ++slot)
+    for (int slot = 0; slot < CardsPerHand; ++slot)
         if (G.Hand0[slot].Visible) held[n++] = G.Hand0[slot].Card;
 
-    int sorted[13];
+    // By suit in the suits' own order, and within a suit from the ace down.
+    int sorted[CardsPerHand];
     int m = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        for (int strength = 12; strength >= 0; --strength)
+    for (const Suit suit : AllSuits)
+        for (int strength = AceStrength; strength >= TwoStrength; --strength)
             for (int i = 0; i < n; ++i)
-                if (G.CardSuit[held[i]] == suit && G.RankStrength[G.CardRank[held[i]]] == strength)
+                if (SuitOf(held[i]) == suit && StrengthOf(held[i]) == strength)
                     sorted[m++] = held[i];
 
     m = 0;
-    for (int slot = 0; slot < 13; ++slot)
+    for (int slot = 0; slot < CardsPerHand; ++slot)
         if (G.Hand0[slot].Visible) G.Hand0[slot].Card = sorted[m++];
     RebuildHandCards(0);
 }
