@@ -5,7 +5,7 @@
 
 #include "bench_table.h"
 #include "program_run.h"
-#include "x_session.h"
+#include "support/x_session.h"
 
 #include <algorithm>
 #include <chrono>
