@@ -1,8 +1,8 @@
 #include "ai/hand_queries.h"
 
-#include "engine/card_queries.h"
-#include "engine/scoring.h"
-#include "engine/trick_rules.h"
+#include "rules/card_queries.h"
+#include "rules/scoring.h"
+#include "rules/trick_rules.h"
 
 #include <cstdlib>
 

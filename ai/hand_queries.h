@@ -3,8 +3,8 @@
 // winning the trick, what the hand holds, and how high a card stands among the cards of its suit
 // it has seen.
 
-#include "engine/cards.h"
-#include "engine/game_state.h"
+#include "rules/cards.h"
+#include "rules/game_state.h"
 
 // A computer seat's hand as its choice procedures read it: the Card fields of entries 0..n-1.
 using HandView = std::array<CardSprite, 16>;

@@ -1,6 +1,6 @@
 #include "ai/pass_choice.h"
 
-#include "engine/card_queries.h"
+#include "rules/card_queries.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "ai/play_steps.h"
 
-#include "engine/card_queries.h"
+#include "rules/card_queries.h"
 
 // Two teams of opposite seats: the cards at table positions 0 and 2 are one team's, 1 and 3 the
 // other's. Points go gladly onto a trick an opponent is winning and never onto the partner's;

@@ -1,6 +1,6 @@
 #include "ai/play_steps.h"
 
-#include "engine/card_queries.h"
+#include "rules/card_queries.h"
 
 // Each for himself: stay below the trick with the highest-standing card and throw points; when
 // the card would win, avoid points on the table and on the card. The last player, who wins

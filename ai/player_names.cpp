@@ -1,7 +1,7 @@
 #include "ai/player_names.h"
 
-#include "engine/game_state.h"
-#include "engine/random.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 #include "platform/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/input.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

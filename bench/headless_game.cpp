@@ -2,8 +2,8 @@
 
 #include "engine/dealing.h"
 #include "engine/game_main.h"
-#include "engine/game_state.h"
 #include "platform/shutdown.h"
+#include "rules/game_state.h"
 #include "support/headless_start.h"
 
 #include <cstdlib>

@@ -3,12 +3,12 @@
 
 #include "headless_game.h"
 
-#include "engine/game_state.h"
 #include "platform/sound.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
 #include "support/game_setup.h"
 
 #include <benchmark/benchmark.h>

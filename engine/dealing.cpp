@@ -2,10 +2,10 @@
 
 #include "ai/player_names.h"
 #include "engine/phase_machine.h"
-#include "engine/random.h"
-#include "engine/trick_rules.h"
+#include "motion/table_layout.h"
 #include "platform/sound.h"
-#include "presentation/table_layout.h"
+#include "rules/random.h"
+#include "rules/trick_rules.h"
 
 #include <cmath>
 

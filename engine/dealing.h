@@ -1,7 +1,7 @@
 #pragma once
 // A new deal: reset, shuffle, starting seat, the deck stack and the dealing flights.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 void NewDeal();
 void ShuffleDeck();

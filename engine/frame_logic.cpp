@@ -1,10 +1,10 @@
 #include "engine/frame_logic.h"
 
 #include "engine/dealing.h"
-#include "engine/game_state.h"
 #include "engine/human_turn.h"
 #include "engine/keyboard_play.h"
 #include "engine/phase_machine.h"
+#include "rules/game_state.h"
 
 void ReactToInput(const FrameInput& input) {
     // The hand may be sorted only while the human still holds all thirteen cards.

@@ -2,10 +2,7 @@
 
 #include "engine/dealing.h"
 #include "engine/frame_logic.h"
-#include "engine/game_state.h"
 #include "engine/phase_machine.h"
-#include "engine/random.h"
-#include "engine/scoring.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
@@ -15,9 +12,12 @@
 #include "platform/shutdown.h"
 #include "platform/sound.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
 #include "resources/resource_tree.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/scoring.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "engine/human_turn.h"
 
-#include "engine/game_state.h"
-#include "engine/trick_rules.h"
-#include "presentation/card_movement.h"
+#include "motion/card_movement.h"
+#include "rules/game_state.h"
+#include "rules/trick_rules.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/dealing.h"
 #include "engine/frame_logic.h"
-#include "engine/game_state.h"
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
+#include "rules/game_state.h"
 
 #include <array>
 

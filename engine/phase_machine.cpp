@@ -3,17 +3,35 @@
 #include "ai/pass_choice.h"
 #include "ai/play_choice.h"
 #include "engine/dealing.h"
-#include "engine/random.h"
-#include "engine/scoring.h"
-#include "engine/trick_rules.h"
+#include "motion/flight_sounds.h"
+#include "motion/hand_regroup.h"
+#include "platform/sound.h"
 #include "platform/tick_count.h"
-#include "presentation/hand_regroup.h"
+#include "rules/random.h"
+#include "rules/scoring.h"
+#include "rules/trick_rules.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int32_t PauseAfterCard = 700;
+
+void PlayDealEndTune(DealEndTune tune) {
+    switch (tune) {
+    case DealEndTune::NextDeal:
+        PlaySound(SndIntro, false);
+        break;
+    case DealEndTune::MatchWon:
+        PlaySound(SndWinGame, false);
+        break;
+    case DealEndTune::MatchLost:
+        PlaySound(SndLoseGame, false);
+        break;
+    case DealEndTune::None:
+        break;
+    }
+}
 
 // A flight step's answer: the card whose arrival it waited for, if any.
 void ArrivalOf(CardSprite* sprite) {
@@ -158,7 +176,7 @@ void OnPlayedCardArrived(CardSprite& sprite) {
     sprite.Visible = false;
     ResolveTrick();
     if (G.HumanCommitted) G.WaitingForHuman = false;
-    if (InPhase(PhaseNormalPlay)) CheckDealOver();
+    if (InPhase(PhaseNormalPlay)) PlayDealEndTune(CheckDealOver());
     if (!G.PauseTaken) StartPause(PauseAfterCard);
 }
 
@@ -170,7 +188,7 @@ void OnTrickCollected(bool theirs) {
         MoveTrickToPile();
     CompactTable();
     G.GamePhase = PhaseNormalPlay;
-    CheckDealOver();
+    PlayDealEndTune(CheckDealOver());
     // The next play step moves one seat on in turn order, onto the winner.
     G.CurrentSeat = (G.CurrentSeat + 1) % 4;
 }

@@ -2,9 +2,9 @@
 // The flow of a deal: one step of the current phase per frame, and the transition that follows
 // each arrival of a moving card.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 // Whoever drives the machine also asks whether cards are in flight (AnyCardMoving).
-#include "presentation/card_movement.h"
+#include "motion/card_movement.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "shell/options_dialog.h"
 
-#include "engine/game_state.h"
 #include "platform/display_state.h"
 #include "resources/resource_tree.h"
+#include "rules/game_state.h"
 #include "shell/deck_choices.h"
 
 #include <QCheckBox>

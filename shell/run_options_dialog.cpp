@@ -1,4 +1,4 @@
-#include "presentation/table_layout.h"
+#include "motion/table_layout.h"
 #include "shell/options_dialog.h"
 
 bool RunOptionsDialog(const LaunchOptions& options) {

@@ -1,7 +1,7 @@
-#include "presentation/hand_regroup.h"
+#include "motion/hand_regroup.h"
 
 #include "engine/phase_machine.h"
-#include "engine/random.h"
+#include "rules/random.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>

@@ -7,15 +7,15 @@
 
 #include "engine/frame_logic.h"
 #include "engine/game_main.h"
-#include "engine/game_state.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
 #include "platform/display_window.h"
 #include "platform/input.h"
 #include "platform/shutdown.h"
 #include "platform/tick_count.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

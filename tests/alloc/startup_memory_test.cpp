@@ -7,10 +7,10 @@
 #include "support/private_tmpdir.h"
 
 #include "engine/game_main.h"
-#include "engine/game_state.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
+#include "rules/game_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/card_queries.h"
-#include "engine/game_state.h"
+#include "rules/card_queries.h"
+#include "rules/game_state.h"
 
 #include <gtest/gtest.h>
 

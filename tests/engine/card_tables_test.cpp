@@ -1,4 +1,4 @@
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 #include <gtest/gtest.h>
 

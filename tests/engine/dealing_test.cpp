@@ -1,6 +1,6 @@
 #include "engine/dealing.h"
 #include "engine/phase_machine.h"
-#include "engine/random.h"
+#include "rules/random.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/frame_logic.h"
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
-#include "engine/random.h"
 #include "platform/tick_count.h"
+#include "rules/random.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>

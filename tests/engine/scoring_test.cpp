@@ -1,6 +1,6 @@
 #include "engine/dealing.h"
-#include "engine/random.h"
-#include "engine/scoring.h"
+#include "rules/random.h"
+#include "rules/scoring.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>
@@ -177,9 +177,14 @@ TEST(Scoring, TheMatchEndsWhenATotalPasses99) {
         for (int n = 0; n < 4; ++n)
             MatchScoreOf(n) = c.totals[n];
         G.MatchResultText = "stale";
-        ScoreDeal(); // nothing taken: the deal adds 0
+        const DealEndTune tune = ScoreDeal(); // nothing taken: the deal adds 0
         EXPECT_EQ(G.MatchResultText, c.result);
         EXPECT_EQ(G.NewMatchPending, std::string(c.result) != "");
+        // The tune that goes with it: the intro before the next deal, or the match's end.
+        const DealEndTune expected = std::string(c.result) == "We Won!"    ? DealEndTune::MatchWon
+                                     : std::string(c.result) == "We lost!" ? DealEndTune::MatchLost
+                                                                           : DealEndTune::NextDeal;
+        EXPECT_EQ(tune, expected);
     }
 }
 
@@ -214,7 +219,7 @@ TEST(Scoring, TheDealEndsWithTheFiftySecondCard) {
     G.MatchLimit = 99;
     G.GamePhase = PhaseNormalPlay;
     G.PlayedCount = 51;
-    CheckDealOver();
+    EXPECT_EQ(CheckDealOver(), DealEndTune::None);
     EXPECT_EQ(G.GamePhase, PhaseNormalPlay);
     EXPECT_EQ(G.HistoryCount, 0);
     G.PlayedCount = 52;

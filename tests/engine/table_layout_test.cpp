@@ -1,5 +1,5 @@
 #include "engine/dealing.h"
-#include "presentation/table_layout.h"
+#include "motion/table_layout.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>

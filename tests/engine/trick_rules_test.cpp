@@ -1,4 +1,4 @@
-#include "engine/trick_rules.h"
+#include "rules/trick_rules.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <random>
 

@@ -9,9 +9,9 @@
 #include "platform/shutdown.h"
 #include "platform/surface_record.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
+#include "scene/image_assets.h"
 
 std::vector<std::string> RealTable::ShutdownMessages;
 

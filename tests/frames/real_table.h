@@ -2,9 +2,9 @@
 // The game's own pictures from the archive built beside the program, loaded once for the whole
 // suite onto an 800 x 600 headless display; each test then sets up the table it needs.
 
-#include "engine/game_state.h"
-#include "platform_fixture.h"
 #include "platform/dx_types.h"
+#include "platform_fixture.h"
+#include "rules/game_state.h"
 #include "support/match_driver.h"
 
 #include <gtest/gtest.h>

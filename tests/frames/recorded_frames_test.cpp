@@ -13,8 +13,8 @@
 #include "platform/frame_recording.h"
 #include "platform/surface_record.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <SDL.h>
 

@@ -11,8 +11,8 @@
 #include "platform/display_window.h"
 #include "platform/input.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <SDL.h>
 

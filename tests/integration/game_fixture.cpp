@@ -3,11 +3,11 @@
 #include "support/headless_start.h"
 
 #include "engine/game_main.h"
-#include "engine/game_state.h"
+#include "motion/table_layout.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
-#include "presentation/table_layout.h"
 #include "resources/app_paths.h"
+#include "rules/game_state.h"
 
 #include <SDL.h>
 

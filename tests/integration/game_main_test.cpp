@@ -1,7 +1,6 @@
 #include "game_fixture.h"
 
 #include "engine/game_main.h"
-#include "engine/game_state.h"
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
@@ -9,8 +8,9 @@
 #include "platform/display_window.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
 #include "resources/app_paths.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
 
 #include <SDL.h>
 

@@ -4,10 +4,10 @@
 
 #include "real_table.h"
 
-#include "engine/game_state.h"
 #include "platform/display.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
 #include "support/match_checks.h"
 #include "support/match_driver.h"
 

@@ -3,15 +3,15 @@
 #include "support/headless_start.h"
 
 #include "engine/game_main.h"
-#include "engine/game_state.h"
+#include "motion/table_layout.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/scene.h"
-#include "presentation/table_layout.h"
 #include "resources/app_paths.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
+#include "scene/scene.h"
 
 #include <SDL.h>
 

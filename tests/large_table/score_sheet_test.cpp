@@ -4,10 +4,10 @@
 
 #include "real_table.h"
 
-#include "engine/game_state.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/score_page.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
+#include "scene/score_page.h"
 
 #include <algorithm>
 

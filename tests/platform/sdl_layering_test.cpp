@@ -27,7 +27,8 @@ TEST(SdlLayering, OnlyThePlatformSourcesIncludeSdl) {
     const fs::path root = HEARTS_SOURCE_DIR;
     std::vector<std::string> offenders;
     int looked = 0;
-    for (const char* folder : {"engine", "ai", "presentation", "resources", "shell", "platform"}) {
+    for (const char* folder :
+         {"engine", "ai", "rules", "motion", "scene", "resources", "shell", "platform"}) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const fs::path& p = entry.path();

@@ -5,7 +5,7 @@
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/bitmap_font.h"
+#include "scene/bitmap_font.h"
 
 #include <algorithm>
 #include <array>

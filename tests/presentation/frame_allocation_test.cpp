@@ -1,7 +1,7 @@
 #include "allocation_count.h"
 #include "table_fixture.h"
 
-#include "presentation/scene.h"
+#include "scene/scene.h"
 #include "support/match_driver.h"
 
 namespace {

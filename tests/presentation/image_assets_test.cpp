@@ -3,14 +3,14 @@
 
 #include "platform_fixture.h"
 
-#include "engine/game_state.h"
 #include "generated/deck_table.h"
 #include "platform/blit.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
 #include "resources/app_paths.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
 
 #include <filesystem>
 #include <map>

@@ -1,7 +1,7 @@
 #include "table_fixture.h"
 
 #include "platform/display_state.h"
-#include "presentation/scene.h"
+#include "scene/scene.h"
 
 #include <ctime>
 #include <functional>

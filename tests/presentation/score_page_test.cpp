@@ -1,7 +1,7 @@
 #include "table_fixture.h"
 
-#include "presentation/scene.h"
-#include "presentation/score_page.h"
+#include "scene/scene.h"
+#include "scene/score_page.h"
 #include "support/game_setup.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
+#include "scene/image_assets.h"
 #include "support/game_setup.h"
 
 #include <cstdlib>

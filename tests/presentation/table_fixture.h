@@ -3,7 +3,7 @@
 // buffer tells which picture lies on top there, and a font strip whose cells are solid blocks
 // in colours that name their characters, so that text can be read back from the pixels.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/game_state.h"
 #include "message_box_catcher.h"
 #include "platform/display_state.h"
+#include "rules/game_state.h"
 #include "shell/deck_choices.h"
 #include "shell/options_dialog.h"
 #include "text_fit.h"

@@ -1,5 +1,5 @@
-#include "engine/game_state.h"
 #include "platform/display_state.h"
+#include "rules/game_state.h"
 #include "shell/options_dialog.h"
 
 #include <QAbstractButton>

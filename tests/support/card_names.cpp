@@ -1,6 +1,6 @@
 #include "support/card_names.h"
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 #include <sstream>
 #include <stdexcept>

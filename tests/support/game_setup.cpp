@@ -1,6 +1,6 @@
 #include "support/game_setup.h"
 
-#include "presentation/table_layout.h"
+#include "motion/table_layout.h"
 
 #include <stdexcept>
 #include <vector>

@@ -3,7 +3,7 @@
 // as "QS AD 2H 10C" (see card_names.h): the hands, the trick on the table and the piles of
 // completed tricks.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 #include "support/card_names.h"
 
 #include <string>

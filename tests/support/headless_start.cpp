@@ -1,13 +1,13 @@
 #include "support/headless_start.h"
 
 #include "engine/game_main.h"
-#include "engine/game_state.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
 
 bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::string& appDir,
                        std::string& error) {

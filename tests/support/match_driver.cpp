@@ -2,9 +2,9 @@
 
 #include "engine/dealing.h"
 #include "engine/phase_machine.h"
-#include "engine/random.h"
-#include "engine/scoring.h"
 #include "platform/tick_count.h"
+#include "rules/random.h"
+#include "rules/scoring.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "platform/input.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "presentation/bitmap_font.h"
+#include "scene/bitmap_font.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,8 @@
-#include "engine/scoring.h"
+#include "rules/scoring.h"
 
 #include "ai/player_names.h"
-#include "engine/card_queries.h"
-#include "engine/game_state.h"
-#include "platform/sound.h"
+#include "rules/card_queries.h"
+#include "rules/game_state.h"
 
 namespace {
 
@@ -49,25 +48,22 @@ void RecordDeal(int lists) {
     if (G.HistoryCount > 9) G.HistoryFull = true;
 }
 
-void EndMatch(bool won) {
+DealEndTune EndMatch(bool won) {
     G.NewMatchPending = true;
     G.MatchResultText = won ? "We Won!" : "We lost!";
-    PlaySound(won ? SndWinGame : SndLoseGame, false);
+    return won ? DealEndTune::MatchWon : DealEndTune::MatchLost;
 }
 
-void ScorePartnershipDeal() {
+DealEndTune ScorePartnershipDeal() {
     RecordDeal(2);
     const int we = G.MatchScore0;
     const int they = G.MatchScore1;
-    if (we > G.MatchLimit && we > they)
-        EndMatch(false);
-    else if (they > G.MatchLimit && they > we)
-        EndMatch(true);
-    else
-        PlaySound(SndIntro, false); // nobody over the limit, or both level
+    if (we > G.MatchLimit && we > they) return EndMatch(false);
+    if (they > G.MatchLimit && they > we) return EndMatch(true);
+    return DealEndTune::NextDeal; // nobody over the limit, or both level
 }
 
-void ScoreStandardDeal() {
+DealEndTune ScoreStandardDeal() {
     CountDealPoints();
     RecordDeal(4);
     bool over = false;
@@ -76,10 +72,8 @@ void ScoreStandardDeal() {
         over = over || MatchScoreOf(n) > G.MatchLimit;
         someoneLower = someoneLower || (n > 0 && MatchScoreOf(n) < G.MatchScore0);
     }
-    if (!over)
-        PlaySound(SndIntro, false);
-    else
-        EndMatch(!someoneLower); // the human wins with the lowest total, ties included
+    if (!over) return DealEndTune::NextDeal;
+    return EndMatch(!someoneLower); // the human wins with the lowest total, ties included
 }
 
 } // namespace
@@ -135,17 +129,14 @@ void CountDealPoints() {
     }
 }
 
-void CheckDealOver() {
-    if (G.PlayedCount != CardCount) return;
+DealEndTune CheckDealOver() {
+    if (G.PlayedCount != CardCount) return DealEndTune::None;
     G.GamePhase = PhaseEndOfMatch;
-    ScoreDeal();
+    return ScoreDeal();
 }
 
-void ScoreDeal() {
-    if (G.StandardGame)
-        ScoreStandardDeal();
-    else
-        ScorePartnershipDeal();
+DealEndTune ScoreDeal() {
+    return G.StandardGame ? ScoreStandardDeal() : ScorePartnershipDeal();
 }
 
 void ResetMatchLimit() {

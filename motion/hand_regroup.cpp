@@ -1,6 +1,7 @@
-#include "presentation/hand_regroup.h"
+#include "motion/hand_regroup.h"
 
-#include "presentation/card_movement.h"
+#include "motion/card_movement.h"
+#include "motion/flight_sounds.h"
 
 #include <cmath>
 

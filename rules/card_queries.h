@@ -3,7 +3,7 @@
 // the cards the rules single out, and which of two cards stands higher. Ids run 0..51 through
 // the ranks from the ace to the king, four ids to a rank: clubs, diamonds, hearts, spades.
 
-#include "engine/cards.h"
+#include "rules/cards.h"
 
 Suit SuitOf(int card);
 int RankOf(int card);

@@ -3,7 +3,7 @@
 // seat's pass pile, change owners and fly into their new slots. And the sorting of the human's
 // hand.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 // Sets a straight flight of `steps` equal steps from where the sprite is to (tx, ty).
 void AimFlight(CardSprite& sprite, float tx, float ty, int steps);

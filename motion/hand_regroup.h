@@ -1,7 +1,7 @@
 #pragma once
 // The R key's animation: the human's hand flies together onto slot 0 and back out, sorted.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 void StartHandGather(float& x, float& y);
 void StartHandSpread();

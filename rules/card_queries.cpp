@@ -1,4 +1,4 @@
-#include "engine/card_queries.h"
+#include "rules/card_queries.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "presentation/bitmap_font.h"
+#include "scene/bitmap_font.h"
 
 #include "platform/blit.h"
 #include "platform/shutdown.h"

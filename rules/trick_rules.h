@@ -3,7 +3,7 @@
 // in the trick, a card joining the trick and leaving the hand, and the winner of a trick. The
 // computer players ask the same rules.
 
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
 bool IsLegalPlay(const CardSprite& sprite);
 // Whether entries 0..n-1 hold a card that is no penalty card in the game in play.

@@ -1,8 +1,9 @@
-#include "presentation/card_movement.h"
+#include "motion/card_movement.h"
 
-#include "engine/card_queries.h"
-#include "engine/random.h"
-#include "engine/trick_rules.h"
+#include "motion/flight_sounds.h"
+#include "rules/card_queries.h"
+#include "rules/random.h"
+#include "rules/trick_rules.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "presentation/image_assets.h"
+#include "scene/image_assets.h"
 
-#include "engine/game_state.h"
 #include "generated/deck_table.h"
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"
+#include "rules/game_state.h"
 
 #include <algorithm>
 

@@ -1,10 +1,6 @@
-#include "engine/game_state.h"
+#include "rules/game_state.h"
 
-#include "engine/card_queries.h"
-#include "engine/random.h"
-#include "platform/sound.h"
-
-#include <cmath>
+#include "rules/card_queries.h"
 
 GameState G;
 
@@ -148,14 +144,4 @@ void DeriveCardAttributes() {
 int SeatAfter(int n) {
     const int seat = G.CurrentSeat + n;
     return seat >= 4 ? seat - 4 : seat;
-}
-
-void PlayFlipSound() {
-    static const SoundId Flips[3] = {SndCardFlip, SndCardFlip2, SndCardFlip3};
-    PlaySound(Flips[static_cast<int>(std::floor(Rnd() * 3.0f))], false);
-}
-
-void PlaySignSound() {
-    static const SoundId Signs[3] = {SndSign1, SndSign2, SndSign3};
-    PlaySound(Signs[static_cast<int>(std::floor(Rnd() * 3.0f))], false);
 }

@@ -1,8 +1,8 @@
-#include "presentation/score_page.h"
+#include "scene/score_page.h"
 
-#include "engine/game_state.h"
 #include "platform/display.h"
-#include "presentation/image_assets.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
 
 #include <charconv>
 

@@ -1,12 +1,12 @@
-#include "presentation/scene.h"
+#include "scene/scene.h"
 
-#include "engine/game_state.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/surfaces.h"
-#include "presentation/image_assets.h"
-#include "presentation/score_page.h"
+#include "rules/game_state.h"
+#include "scene/image_assets.h"
+#include "scene/score_page.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Every picture and font strip the table draws, loaded from the resource tree into surfaces.
 
 #include "platform/dx_types.h"
-#include "presentation/bitmap_font.h"
+#include "scene/bitmap_font.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // scores and the table layout. One instance, G, is shared by the engine, the computer players and
 // the drawing code. A test starts from scratch with `G = GameState{};`.
 
-#include "presentation/table_layout_values.h"
+#include "rules/table_layout_values.h"
 
 #include <array>
 #include <cstdint>
@@ -190,6 +190,3 @@ void DeriveCardAttributes();
 
 // The seat n places after CurrentSeat in ascending numbers (n = 1..3).
 int SeatAfter(int n);
-
-void PlayFlipSound();
-void PlaySignSound();

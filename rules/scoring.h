@@ -11,6 +11,11 @@ void MoveTrickToTheirPile();
 void CompactTable();
 void CountTeamPoints();
 void CountDealPoints();
-void CheckDealOver();
-void ScoreDeal();
+// What the end of a deal sounds like: the intro again before the next deal, or the match's
+// end. The rules only say which; the phase machine plays it.
+enum class DealEndTune { None, NextDeal, MatchWon, MatchLost };
+
+// Once all 52 cards are played: the score page, and the deal scored. None before that.
+DealEndTune CheckDealOver();
+DealEndTune ScoreDeal();
 void ResetMatchLimit();

@@ -1,7 +1,7 @@
-#include "presentation/table_layout.h"
+#include "motion/table_layout.h"
 
-#include "engine/game_state.h"
 #include "generated/deck_table.h"
+#include "rules/game_state.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/random.h"
+#include "rules/random.h"
 
 #include <chrono>
 #include <random>

@@ -1,6 +1,6 @@
-#include "engine/trick_rules.h"
+#include "rules/trick_rules.h"
 
-#include "engine/card_queries.h"
+#include "rules/card_queries.h"
 
 namespace {
 

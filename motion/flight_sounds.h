@@ -1,0 +1,7 @@
+#pragma once
+// The sounds of cards on the move: one of three flips as a card sets off, one of three slides as
+// a trick goes to its pile or the hand spreads out again. Which one is the random generator's
+// choice, so a seeded match sounds the same every time.
+
+void PlayFlipSound();
+void PlaySignSound();
