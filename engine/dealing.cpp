@@ -11,6 +11,9 @@
 
 namespace {
 
+// Steps of this file defined further down, where their neighbours are.
+void ResetDealLists();
+
 // Where slot k of each seat rests: the seat's hand origin, slot step and row.
 struct HandRow {
     int x, step, y;
@@ -120,6 +123,8 @@ void NewDeal() {
     G.HumanDone = false;
 }
 
+namespace {
+
 void ResetDealLists() {
     for (int seat = 0; seat < 4; ++seat)
         *HandCountOfSeat(seat) = 0;
@@ -129,6 +134,8 @@ void ResetDealLists() {
     G.DealPoints0 = 0;
     G.DealPoints1 = 0;
 }
+
+} // namespace
 
 void ShuffleDeck() {
     for (int i = 0; i <= 52; ++i)
@@ -183,6 +190,8 @@ void LayOutDeckStack() {
     }
 }
 
+namespace {
+
 void DealToSeat(CardSprite& sprite, int seat) {
     const int c = *HandCountOfSeat(seat);
     sprite.FaceUp = seat == 0;
@@ -211,6 +220,8 @@ void ParkSprite(CardSprite& sprite) {
     sprite.X = static_cast<float>(sprite.HomeX);
     sprite.Y = static_cast<float>(sprite.HomeY);
 }
+
+} // namespace
 
 void DealingStep() {
     if (AnyCardMoving()) {

@@ -7,12 +7,8 @@ void NewDeal();
 void ShuffleDeck();
 int ChooseStartSeat();
 void BuildSeatOrder();
-void ResetDealLists();
 void SetTableSpots();
 void LayOutDeckStack();
-void DealToSeat(CardSprite& sprite, int seat);
-void TakeDealtCard(CardSprite& sprite);
-void ParkSprite(CardSprite& sprite);
 // One frame of the phase "DEALING CARDS".
 void DealingStep();
 // A dealt card has reached its hand.

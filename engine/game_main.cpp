@@ -132,10 +132,15 @@ void SetMessagePump(MessagePump pump) {
     ToolkitPump = pump;
 }
 
+namespace {
+
+// One pass of the window system's messages: the game's window, then the hook.
 void DoEvents() {
     PumpDisplayEvents();
     if (ToolkitPump != nullptr) ToolkitPump();
 }
+
+} // namespace
 
 std::string ProgramFolderOf(const std::string& exePath) {
     const size_t slash = exePath.find_last_of('/');

@@ -8,8 +8,6 @@
 // (the dialogs' toolkit must keep running beside the game's window); nullptr for none.
 using MessagePump = void (*)();
 void SetMessagePump(MessagePump pump);
-// One pass of the window system's messages: the game's window, then the hook.
-void DoEvents();
 
 // The folder of the program at `exePath`, ending with a single '/'.
 std::string ProgramFolderOf(const std::string& exePath);

@@ -15,6 +15,13 @@
 
 namespace {
 
+// Steps of this file defined further down, where their neighbours are.
+void GatherTrick(const CardSprite& winner, float y);
+void SendTrickToPile(int px, int py);
+void StepGathering();
+void StepCollecting();
+void StopTableCards();
+
 constexpr int32_t PauseAfterCard = 700;
 
 void PlayDealEndTune(DealEndTune tune) {
@@ -237,6 +244,8 @@ void StartPause(int32_t ms) {
     G.PauseLength = ms;
 }
 
+namespace {
+
 void StopTableCards() {
     for (int i = 0; i < G.TableCount; ++i)
         G.TableCards[i].Moving = false;
@@ -280,6 +289,8 @@ void StepCollecting() {
     StepTableCards();
     StepTrackedTableCard(G.GatherIndex == 0 ? 1 : 0);
 }
+
+} // namespace
 
 int FindSlotOfCard(int card, int seat) {
     const HandSlots& hand = *HandOfSeat(seat);

@@ -9,12 +9,14 @@
 
 ImageAssets Images;
 
+namespace {
+
+// The card height of the deck in the deck table; a deck not in the table keeps the height it had.
 void SetCardHeightOfDeck(const std::string& deckFolder) {
     for (const DeckFacts& deck : DeckTable)
         if (deckFolder == deck.Folder) G.CardHeight = deck.CardHeight;
 }
 
-namespace {
 constexpr int KeyMagenta = 2;
 
 // The folder the pictures were first read from. The tree is gone once the game runs, and a
@@ -59,11 +61,13 @@ void LoadFont(clsDXBitmapFont& font, const std::string& file) {
     font.CreateSpriteFromFile(PictureRoot() + "res/fntFonts/" + file, 19, 27, 20, G.UseVidMem);
     font.SetTransColor(KeyMagenta);
 }
-} // namespace
 
+// The folder of a deck inside the resource tree ("res/Royal/"); empty for an empty name.
 std::string DeckPath(const std::string& deckFolder) {
     return deckFolder.empty() ? std::string() : "res/" + deckFolder + "/";
 }
+
+} // namespace
 
 void LoadImages() {
     const bool smallScreen = G.ScreenModeName == "800x600";

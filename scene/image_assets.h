@@ -26,11 +26,6 @@ struct ImageAssets {
 
 extern ImageAssets Images;
 
-// The folder of a deck inside the resource tree ("res/Royal/"); empty for an empty name.
-std::string DeckPath(const std::string& deckFolder);
-// The card height of the deck in the deck table; a deck not in the table keeps the height it had.
-void SetCardHeightOfDeck(const std::string& deckFolder);
-
 // Loads every picture and strip (again, after a lost display: the pictures are then taken from
 // memory, the tree being gone), keys them, builds the card image names and sets G.CardHeight by
 // deck. A picture that cannot be loaded ends the game with the loader's error box.
