@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "generated/deck_table.h"
 
 #include "engine/game_main.h"
 #include "engine/human_turn.h"
@@ -36,7 +37,7 @@ TEST_F(GameTest, StartingLoadsEverythingDealsAndLeavesNoFilesBehind) {
     EXPECT_EQ(G.MatchLimit, 99);
     const std::set<std::string> names{G.PlayerName1, G.PlayerName2, G.PlayerName3};
     EXPECT_EQ(names.size(), 3u);
-    EXPECT_EQ(G.CardHeight, 151);
+    EXPECT_EQ(G.CardHeight, DeckTable[0].CardHeight) << "the first deck's cards";
     for (int id = 0; id < 52; ++id)
         EXPECT_NE(Images.CardFaces[id], nullptr) << id;
     EXPECT_EQ(SurfaceWidth(Images.MousePointer), 32);

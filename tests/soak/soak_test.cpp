@@ -3,6 +3,7 @@
 // checked: every card in exactly one place, the pauses, the passes, the tricks, the scoring of
 // every deal, the totals and the end of every match.
 
+#include "generated/deck_table.h"
 #include "support/match_checks.h"
 #include "support/match_driver.h"
 
@@ -27,26 +28,14 @@ const Variant Variants[] = {
     {"Koupes", {.Koupes = true}},
 };
 
-struct Deck {
-    const char* Folder;
-    const char* ScreenModeName;
-    int CardHeight;
-};
-
-const Deck Decks[] = {
-    {"Royal", "800x600", 151},
-    {"Roya2", "800x600", 153},
-    {"Roya3", "800x600", 153},
-    {"Alten", "", 196},
-};
-
 class Soak : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Soak, EveryFrameOfSixtyThreeDealsKeepsTheRules) {
     const Variant& variant = Variants[std::get<0>(GetParam())];
-    const Deck& deck = Decks[std::get<1>(GetParam())];
+    // Every deck of the table, so that a deck added there is played here too.
+    const DeckFacts& deck = DeckTable[static_cast<std::size_t>(std::get<1>(GetParam()))];
     GameOptions options = variant.Options;
-    options.ScreenModeName = deck.ScreenModeName;
+    options.ScreenModeName = deck.ScreenMode;
     options.CardHeight = deck.CardHeight;
     const uint32_t seed =
         1000u + static_cast<uint32_t>(std::get<0>(GetParam()) * 4 + std::get<1>(GetParam()));
@@ -70,11 +59,13 @@ TEST_P(Soak, EveryFrameOfSixtyThreeDealsKeepsTheRules) {
     RecordProperty("matches", std::to_string(watch.MatchesEnded()));
 }
 
-INSTANTIATE_TEST_SUITE_P(VariantsAndDecks, Soak,
-                         ::testing::Combine(::testing::Range(0, 4), ::testing::Range(0, 4)),
-                         [](const auto& info) {
-                             return std::string(Variants[std::get<0>(info.param)].Name) +
-                                    Decks[std::get<1>(info.param)].Folder;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    VariantsAndDecks, Soak,
+    ::testing::Combine(::testing::Range(0, 4),
+                       ::testing::Range(0, static_cast<int>(DeckTable.size()))),
+    [](const auto& info) {
+        return std::string(Variants[std::get<0>(info.param)].Name) +
+               DeckTable[static_cast<std::size_t>(std::get<1>(info.param))].Folder;
+    });
 
 } // namespace
