@@ -156,6 +156,10 @@ TEST_F(Installed, ThePackageDependsOnItsLibrariesAndHoldsItsManualPages) {
     for (const char* file : {"usr/share/man/man6/hearts.6.gz", "usr/share/man/man6/hearts-pak.6.gz",
                              "usr/share/doc/hearts/copyright"})
         EXPECT_TRUE(fs::exists(Path(file))) << file;
+    // The package's version is the program's (debian/changelog's first entry).
+    std::string version;
+    ASSERT_EQ(RunToolCapturing({"dpkg-deb", "-f", Deb, "Version"}, version), 0) << version;
+    EXPECT_EQ(version, std::string(HEARTS_VERSION) + "\n");
     for (const fs::directory_entry& e : fs::directory_iterator(Prefix))
         EXPECT_EQ(e.path().filename(), "usr") << "outside /usr: " << e.path();
     for (const fs::directory_entry& e : fs::directory_iterator(Path("usr")))
@@ -220,6 +224,21 @@ TEST_F(Installed, CatalogueMetadataIsValidAndMatchesTheMenuEntries) {
         EXPECT_EQ(XmlElement(xml, "icon"), e.Icon);
         EXPECT_EQ(XmlAttribute(xml, "release", "version"), HEARTS_VERSION)
             << "the newest release listed is this one";
+    }
+}
+
+// The manual pages' header names the version the programs say they are.
+TEST_F(Installed, ManualPagesNameThisVersion) {
+    for (const char* page : {"hearts.6", "hearts-pak.6"}) {
+        const std::string file = Path(ShareDir + "man/man6/") + page;
+        std::string text;
+        if (fs::exists(file))
+            text = ReadText(file);
+        else // the package holds them compressed
+            ASSERT_EQ(RunToolCapturing({"zcat", file + ".gz"}, text), 0) << text;
+        const std::string header = text.substr(0, text.find('\n'));
+        EXPECT_NE(header.find(std::string("\"hearts ") + HEARTS_VERSION + "\""), std::string::npos)
+            << page << ": " << header;
     }
 }
 
