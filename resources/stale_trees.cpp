@@ -1,6 +1,6 @@
 #include "resources/stale_trees.h"
 
-#include <charconv>
+#include <algorithm>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
