@@ -1,9 +1,9 @@
 // What the player sees when the archive's pictures claim more pixels than the game can draw or
 // keep: a clean failure with its box, and memory that stays bounded on the way.
 
-#include "../platform/picture_bytes.h"
 #include "program_fixture.h"
 #include "support/pak_entries.h"
+#include "support/picture_bytes.h"
 
 #include <functional>
 

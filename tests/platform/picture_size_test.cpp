@@ -1,8 +1,8 @@
 // A picture's size and format read from its header alone, and the pictures refused for them.
 
-#include "picture_bytes.h"
 #include "platform_fixture.h"
 #include "solid_jpeg.h"
+#include "support/picture_bytes.h"
 
 #include "platform/picture_size.h"
 

@@ -1,9 +1,9 @@
 // Pictures from files into surfaces: formats, the copy kept in memory, its budget, and the
 // failures.
 
-#include "picture_bytes.h"
 #include "platform_fixture.h"
 #include "solid_jpeg.h"
+#include "support/picture_bytes.h"
 
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
