@@ -3,6 +3,7 @@
 
 #include "app/desktop_check.h"
 #include "engine/game_main.h"
+#include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
 #include "shell/command_line.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetMessagePump(ProcessToolkitEvents);
+    DX.ClassicPicture = options.ClassicPicture;
     if (!RunOptionsDialog(options)) return 0;
     PlayGame();
     return 0;

@@ -3,6 +3,7 @@
 #include "engine/dealing.h"
 #include "engine/frame_logic.h"
 #include "engine/phase_machine.h"
+#include "engine/sharp_pictures.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
@@ -168,6 +169,7 @@ void GameStartUp() {
     ResetMatchLimit();
     SetWindowOffset(23, 0);
     DirectX(G.FullScreen, G.UseVidMem);
+    FindSharpPictures();
     GiveMeInput();
     KeyBoard();
     Mouse();

@@ -4,6 +4,7 @@
 #include "platform/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/frame_timing.h"
+#include "platform/hd_presenter.h"
 #include "platform/key_codes.h"
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
@@ -40,11 +41,27 @@ bool RedrawNeeded = true;
 // The texture holds the back buffer as it was last copied.
 bool TextureHoldsLastFrame = false;
 
+// How a frame reaches the window: the back buffer scaled, or the sharp picture drawn at the
+// output's scale through the renderer or, where the renderer would be software, into the
+// window's own surface with no renderer at all.
+enum class Presenting { BackBuffer, SharpWithRenderer, SharpIntoWindow };
+Presenting Mode = Presenting::BackBuffer;
+// The game found its sharp pictures and the player did not ask for the classic picture.
+bool SharpWanted = false;
+// The window's surface must be drawn whole, bars and all, at the next frame.
+bool WindowNeedsAll = true;
+
+void AskForRedraw() {
+    RedrawNeeded = true;
+    WindowNeedsAll = true;
+}
+
 [[noreturn]] void FailDirectX(const std::string& what) {
     ShutdownDX(ErrorBoxText("DirectX", ErrCallFailed, what + ": " + SDL_GetError()));
 }
 
 void DropRenderer() {
+    ForgetHdTextures();
     if (Texture != nullptr) SDL_DestroyTexture(Texture);
     if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
     Texture = nullptr;
@@ -106,7 +123,7 @@ bool BuildTexture() {
     // How the copy is scaled is chosen at every present.
     SDL_GetTextureScaleMode(Texture, &TextureScaleMode);
     // A new texture holds nothing yet.
-    RedrawNeeded = true;
+    AskForRedraw();
     TextureHoldsLastFrame = false;
     return true;
 }
@@ -114,6 +131,11 @@ bool BuildTexture() {
 // The renderer and the streaming texture the back buffer is copied into at every present.
 bool BuildRenderer() {
     DropRenderer();
+    if (Mode == Presenting::SharpIntoWindow) {
+        RendererLost = false;
+        AskForRedraw();
+        return true;
+    }
     if (SoftwareRenderer) {
         // Without this SDL would try OpenGL once more for the window's own pixels.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -176,6 +198,51 @@ void TakeKeyboardFocus() {
     SDL_SetWindowInputFocus(Window);
 }
 
+OutputScale ScaleForOutput(int outW, int outH) {
+    return {LetterboxRect(outW, outH, DX.ScreenWidth, DX.ScreenHeight), DX.ScreenWidth,
+            DX.ScreenHeight};
+}
+
+OutputScale ScaleOfWindow() {
+    int w = 0, h = 0;
+    if (Mode == Presenting::SharpIntoWindow || Renderer == nullptr)
+        SDL_GetWindowSizeInPixels(Window, &w, &h);
+    else
+        SDL_GetRendererOutputSize(Renderer, &w, &h);
+    return ScaleForOutput(w, h);
+}
+
+// The sharp picture is drawn when it is wanted and the table shows larger than its own size.
+Presenting WantedMode() {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(Window, &w, &h);
+    const DxRect area = ScaleForOutput(w, h).Area;
+    const bool larger =
+        area.right - area.left > DX.ScreenWidth || area.bottom - area.top > DX.ScreenHeight;
+    if (!SharpWanted || !larger) return Presenting::BackBuffer;
+    return SoftwareRenderer ? Presenting::SharpIntoWindow : Presenting::SharpWithRenderer;
+}
+
+// Switches between drawing through a renderer and into the window's surface; a window has
+// either, never both.
+void ChangeMode(Presenting mode) {
+    const bool intoWindow = mode == Presenting::SharpIntoWindow;
+    const bool wasIntoWindow = Mode == Presenting::SharpIntoWindow;
+    Mode = mode;
+    AskForRedraw();
+    if (intoWindow == wasIntoWindow) return;
+    if (intoWindow) {
+        DropRenderer();
+        // SDL would otherwise back the window's surface with OpenGL, software here.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return;
+    }
+    if (!BuildRenderer())
+        ShutdownDX(
+            ErrorBoxText("PresentFrame", ErrCallFailed,
+                         std::string("The display cannot be drawn into: ") + SDL_GetError()));
+}
+
 bool WindowAway() {
     return Window == nullptr ||
            (SDL_GetWindowFlags(Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -229,6 +296,8 @@ void ToggleFullScreen() {
     SDL_DestroyWindow(Window);
     Window = OpenWindow(toFullScreen);
     if (Window == nullptr) FailDirectX("The window cannot be opened");
+    // The new window starts as the old one's did; the first frame chooses how it is drawn.
+    Mode = Presenting::BackBuffer;
     // Full screen the game draws its own pointer everywhere; windowed, CheckWindowState shows
     // the system's over the bars.
     SDL_ShowCursor(DX.SystemCursorShown || !toFullScreen ? SDL_ENABLE : SDL_DISABLE);
@@ -239,7 +308,7 @@ void ToggleFullScreen() {
     DX.KeysPressed = {};
     DX.WindowedDisplay = !toFullScreen;
     UpdateWindowRect();
-    RedrawNeeded = true;
+    AskForRedraw();
 }
 
 SurfaceHandle BackBuffer() {
@@ -270,8 +339,15 @@ void PresentFrame() {
     WaitForNextFrame();
 }
 
+void UseSharpPicture(bool wanted) {
+    SharpWanted = wanted;
+}
+
 void UploadBackBuffer() {
     if (Window == nullptr || BackBufferSurface == nullptr) return;
+    if (const Presenting wanted = WantedMode(); wanted != Mode) ChangeMode(wanted);
+    // The sharp picture is drawn from the frame's steps when it is shown.
+    if (Mode == Presenting::SharpIntoWindow) return;
     if (RendererLost && !BuildRenderer())
         ShutdownDX(ErrorBoxText("PresentFrame", ErrCallFailed,
                                 std::string("The display cannot be restored: ") + SDL_GetError()));
@@ -280,6 +356,7 @@ void UploadBackBuffer() {
         ShutdownDX(
             ErrorBoxText("PresentFrame", ErrCallFailed,
                          std::string("The display cannot be drawn into: ") + SDL_GetError()));
+    if (Mode == Presenting::SharpWithRenderer) return;
     // A texture that holds the last frame copied takes only what was drawn again since.
     const std::vector<DxRect>* areas = nullptr;
     if (TakeRedrawnAreas(*BackBufferSurface, areas) && TextureHoldsLastFrame) {
@@ -292,7 +369,24 @@ void UploadBackBuffer() {
 }
 
 void ShowFrame() {
+    if (Mode == Presenting::SharpIntoWindow && Window != nullptr && BackBufferSurface != nullptr) {
+        DrawHdFrameToWindow(Window, *BackBufferSurface, ScaleOfWindow(), WindowNeedsAll);
+        WindowNeedsAll = false;
+        UpdateWindowRect();
+        return;
+    }
     if (Texture == nullptr) return;
+    if (Mode == Presenting::SharpWithRenderer) {
+        if (DrawHdFrame(Renderer, *BackBufferSurface, ScaleOfWindow())) {
+            // The texture was passed by: the back buffer is copied whole when it is shown again.
+            TextureHoldsLastFrame = false;
+            SDL_RenderPresent(Renderer);
+            UpdateWindowRect();
+            return;
+        }
+        UploadArea({0, 0, BackBufferSurface->Width, BackBufferSurface->Height});
+        TextureHoldsLastFrame = true;
+    }
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
     int ow = 0, oh = 0;
@@ -379,7 +473,7 @@ void PumpDisplayEvents() {
             RendererLost = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
-            RedrawNeeded = true;
+            AskForRedraw();
             break;
         // Presses are noted as they come, so that one let go before the next read still counts.
         // The key's own repeats are not presses.
@@ -406,7 +500,7 @@ void PumpDisplayEvents() {
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateWindowRect();
-                RedrawNeeded = true;
+                AskForRedraw();
                 // A renderer made before the window got its size may still draw for the old
                 // one: it is built anew for the new size.
                 if (Renderer != nullptr) {
@@ -418,11 +512,11 @@ void PumpDisplayEvents() {
                 break;
             // The window system may have thrown away what the window showed.
             case SDL_WINDOWEVENT_EXPOSED:
-                RedrawNeeded = true;
+                AskForRedraw();
                 break;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
-                RedrawNeeded = true;
+                AskForRedraw();
                 TakeKeyboardFocus();
                 break;
             default:
@@ -442,11 +536,13 @@ void SetDisplayCaption(const std::string& caption) {
 void CloseDisplay() {
     ForgetRecordedFrames();
     ReleaseSurface(BackBufferSurface);
+    ForgetHdPictures();
     DropRenderer();
+    Mode = Presenting::BackBuffer;
     if (Window != nullptr) SDL_DestroyWindow(Window);
     Window = nullptr;
     RendererLost = false;
-    RedrawNeeded = true;
+    AskForRedraw();
     Pacer = FramePacer{};
     if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     VideoStarted = false;

@@ -21,6 +21,9 @@ struct DisplayState {
     int ScreenHeight = 0;
 
     bool WindowedDisplay = false;
+    // The player asked for the classic picture (hearts --classic): the back buffer scaled, never
+    // the sharp one.
+    bool ClassicPicture = false;
     // The back buffer's area, and the area every BltClipped stays inside.
     DxRect ScreenRect{};
     DxRect BlitClip{};

@@ -10,6 +10,7 @@ struct DxRect {
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
+    bool operator==(const DxRect&) const = default;
 };
 
 // A picture in display memory. Only the platform layer sees inside; everyone else keeps the

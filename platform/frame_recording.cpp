@@ -11,24 +11,16 @@ namespace {
 // itself again, large enough that sorting the steps by square stays cheap.
 constexpr int32_t SquareSize = 16;
 
-// One noted step: the rectangle To of the target copied from Source (its corner at SourceX,
-// SourceY), or filled with Color when there is no source. Print tells the step apart from any
-// step that would draw other pixels.
-struct DrawStep {
-    DxSurface* Source = nullptr;
-    int32_t SourceX = 0;
-    int32_t SourceY = 0;
-    DxRect To{};
-    bool UseColorKey = false;
-    uint16_t Color = 0;
-    uint64_t Print = 0;
-};
-
 struct FrameRecorder {
     // The surface being noted for; none between frames.
     DxSurface* Target = nullptr;
     bool Whole = false;
     std::vector<DrawStep> Steps;
+    // The last finished frame's steps, and whether they draw it all by themselves.
+    std::vector<DrawStep> LastSteps;
+    bool LastStepsComplete = false;
+    // A step of the frame being noted copies from the target.
+    bool ReadsTarget = false;
     int32_t SquaresAcross = 0;
     int32_t SquaresDown = 0;
     // Per square, the prints of the steps that touch it, folded in order; this frame's and the
@@ -137,6 +129,7 @@ void CollectRedrawnAreas(const DxSurface& target) {
 
 void ForgetFinishedFrame() {
     Recorder.LastTarget = nullptr;
+    Recorder.LastStepsComplete = false;
     Recorder.RedrawnUntaken = false;
     Recorder.TakeWhole = false;
 }
@@ -174,6 +167,8 @@ void BeginRecordedFrame(SurfaceHandle target, bool whole) {
     Recorder.Squares.assign(Recorder.LastSquares.size(), 0);
     Recorder.Steps.reserve(ExpectedSteps);
     Recorder.Steps.clear();
+    Recorder.LastSteps.reserve(ExpectedSteps);
+    Recorder.ReadsTarget = false;
 }
 
 void FinishRecordedFrame() {
@@ -185,7 +180,9 @@ void FinishRecordedFrame() {
     for (const DxRect& area : Recorder.Redrawn)
         for (const DrawStep& step : Recorder.Steps)
             Draw(target, step, area);
+    Recorder.Steps.swap(Recorder.LastSteps);
     Recorder.Steps.clear();
+    Recorder.LastStepsComplete = !Recorder.ReadsTarget;
     Recorder.Squares.swap(Recorder.LastSquares);
     Recorder.LastTarget = &target;
     Recorder.LastTargetVersion = target.Version;
@@ -212,7 +209,10 @@ bool NoteBlit(DxSurface& target, int32_t x, int32_t y, DxSurface& source, const 
     }
     // A copy out of the target itself reads what the steps before it drew: only drawing every
     // step everywhere, in order, gives that.
-    if (&source == &target) Recorder.Whole = true;
+    if (&source == &target) {
+        Recorder.Whole = true;
+        Recorder.ReadsTarget = true;
+    }
     DrawStep step;
     step.Source = &source;
     step.SourceX = r.left;
@@ -246,4 +246,10 @@ bool TakeRedrawnAreas(const DxSurface& target, const std::vector<DxRect>*& areas
     Recorder.TakeWhole = false;
     areas = &Recorder.Redrawn;
     return onlyThese;
+}
+
+const std::vector<DrawStep>* StepsOfLastFrame(const DxSurface& target) {
+    const bool complete = Recorder.LastStepsComplete && &target == Recorder.LastTarget &&
+                          target.Version == Recorder.LastTargetVersion;
+    return complete ? &Recorder.LastSteps : nullptr;
 }

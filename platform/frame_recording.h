@@ -14,6 +14,19 @@
 #include <cstdint>
 #include <vector>
 
+// One noted step: the rectangle To of the target copied from Source (its corner at SourceX,
+// SourceY), or filled with Color when there is no source. Print tells the step apart from any
+// step that would draw other pixels.
+struct DrawStep {
+    DxSurface* Source = nullptr;
+    int32_t SourceX = 0;
+    int32_t SourceY = 0;
+    DxRect To{};
+    bool UseColorKey = false;
+    uint16_t Color = 0;
+    uint64_t Print = 0;
+};
+
 // Starts noting what is drawn into `target`. `whole`: draw every square again (the window may
 // have lost the picture). Every square is also drawn again when the target was written to since
 // the last recorded frame, or is not the surface that frame was drawn into.
@@ -35,3 +48,9 @@ bool NoteFill(DxSurface& target, const DxRect& r, uint16_t color);
 // time this was asked, that is, a recorded frame was finished since then and nothing else has
 // written to the target. Asking forgets the frame.
 bool TakeRedrawnAreas(const DxSurface& target, const std::vector<DxRect>*& areas);
+
+// Every step of the last finished frame, in order, when they still make up the whole of what
+// `target` holds: that frame was drawn into it, every step of it was noted, none copied from
+// the target itself, and nothing has written to it since. Then a picture at another scale can
+// be drawn from the same steps. The sources are the surfaces as they are now.
+const std::vector<DrawStep>* StepsOfLastFrame(const DxSurface& target);

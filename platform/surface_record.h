@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+struct HdPicture;
 
 // Where a row of a keyed picture has pixels that are drawn: from First up to Last (exclusive);
 // Solid when none of them between is the key colour, so that the row is copied whole.
@@ -37,9 +40,12 @@ struct DxSurface {
     // Tells this surface's pixels apart from any it had before (see NewSurfaceVersion): what was
     // drawn from it, or into it, is known to be out of date when the version moved.
     uint64_t Version = NewSurfaceVersion();
+    // The same picture drawn sharp at several times the size, for big screens (platform/hd_art.h).
+    std::shared_ptr<const HdPicture> Hd;
 
     void PixelsChanged() {
         KeyedRows.clear();
+        Hd.reset();
         Version = NewSurfaceVersion();
     }
 

@@ -1,6 +1,7 @@
 #include "scene/image_assets.h"
 
 #include "generated/deck_table.h"
+#include "platform/hd_art.h"
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"
 #include "rules/game_state.h"
@@ -28,8 +29,15 @@ const std::string& PictureRoot() {
     return root;
 }
 
-void LoadKeyed(SurfaceHandle& surface, const std::string& path) {
-    CreateSurfaceFromFile(surface, path, G.UseVidMem);
+// `file` is the picture's place in the tree ("res/Bitmaps/mouse.bmp"); its sharp twin, when
+// there is one, is the same picture for big screens.
+void LoadPicture(SurfaceHandle& surface, const std::string& file) {
+    CreateSurfaceFromFile(surface, PictureRoot() + file, G.UseVidMem);
+    AttachHdPicture(surface, file);
+}
+
+void LoadKeyed(SurfaceHandle& surface, const std::string& file) {
+    LoadPicture(surface, file);
     SetSurfaceColorKey(surface, KeyMagenta);
 }
 
@@ -38,7 +46,7 @@ void LoadKeyed(SurfaceHandle& surface, const std::string& path) {
 // shows both, the mark outside and the focus inside it.
 constexpr uint16_t FocusColour = Rgb565(255, 204, 0);
 
-void MakeFocusFrame() {
+void MakeFocusFrame(const std::string& deck) {
     ReleaseSurface(Images.FocusFrame);
     const int width = SurfaceWidth(Images.PassMarkFrame);
     const int height = SurfaceHeight(Images.PassMarkFrame);
@@ -55,11 +63,13 @@ void MakeFocusFrame() {
             WritePixel(Images.FocusFrame, x, y, onCard && inBand ? FocusColour : Magenta565);
         }
     SetSurfaceColorKey(Images.FocusFrame, KeyMagenta);
+    AttachHdPicture(Images.FocusFrame, deck + "FrameFocus.bmp");
 }
 
 void LoadFont(clsDXBitmapFont& font, const std::string& file) {
     font.CreateSpriteFromFile(PictureRoot() + "res/fntFonts/" + file, 19, 27, 20, G.UseVidMem);
     font.SetTransColor(KeyMagenta);
+    AttachHdPicture(font.dds, "res/fntFonts/" + file);
 }
 
 // The folder of a deck inside the resource tree ("res/Royal/"); empty for an empty name.
@@ -71,13 +81,12 @@ std::string DeckPath(const std::string& deckFolder) {
 
 void LoadImages() {
     const bool smallScreen = G.ScreenModeName == "800x600";
-    const std::string bitmaps = PictureRoot() + "res/Bitmaps/";
+    const std::string bitmaps = "res/Bitmaps/";
 
-    CreateSurfaceFromFile(Images.Background,
-                          bitmaps + (smallScreen ? "Back_800x600.bmp" : "Back_1024x768.bmp"),
-                          G.UseVidMem);
+    LoadPicture(Images.Background,
+                bitmaps + (smallScreen ? "Back_800x600.bmp" : "Back_1024x768.bmp"));
 
-    const std::string deck = PictureRoot() + DeckPath(G.DeckFolder);
+    const std::string deck = DeckPath(G.DeckFolder);
     SetCardHeightOfDeck(G.DeckFolder);
 
     LoadKeyed(Images.CardBack, deck + "S_cardback.bmp");
@@ -88,7 +97,7 @@ void LoadImages() {
     LoadKeyed(Images.ScorePage,
               bitmaps + (smallScreen ? "Scorepage_800x600.bmp" : "Scorepage.bmp"));
     LoadKeyed(Images.PassMarkFrame, deck + "FrameBlue.bmp");
-    MakeFocusFrame();
+    MakeFocusFrame(deck);
     LoadKeyed(Images.LineHorz1, bitmaps + "line_horz.bmp");
     LoadKeyed(Images.LineVert, bitmaps + "line_vert.bmp");
     LoadKeyed(Images.LineHorz2, bitmaps + "line_horz.bmp");

@@ -86,6 +86,8 @@ options below set its choices before it shows.
       --jack         the Jack of Diamonds counts minus 10
       --partnership  Partnership Hearts: you and the player across the table against the others
       --slower       a slower card speed
+      --classic      draw the table exactly as on its classic screen, scaled to fit, instead
+                     of with the sharp pictures made for the screen's own size
 
 Keys at the table:
   left button, Space or Enter    mark a card to pass (the third mark passes), play a card,
@@ -97,7 +99,8 @@ Keys at the table:
   Alt+Enter                      full screen or a window
   Esc                            leave the game
 
-The pictures, fonts and sounds are read from res044.pak in the program's own folder.
+The pictures, fonts and sounds are read from res044.pak in the program's own folder; the
+sharp pictures for screens larger than the table from res044hd.pak beside it.
 )")
         .arg(decks);
 }
@@ -122,9 +125,10 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption jack("jack", "");
     const QCommandLineOption partnership("partnership", "");
     const QCommandLineOption slower("slower", "");
+    const QCommandLineOption classic("classic", "");
     QCommandLineParser parser;
-    PrepareParser(parser,
-                  {HelpOption, VersionOption, window, deck, koupes, jack, partnership, slower});
+    PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
+                           slower, classic});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -146,6 +150,7 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.JackOfDiamonds = parser.isSet(jack);
     options.Partnership = parser.isSet(partnership);
     options.SlowerCardSpeed = parser.isSet(slower);
+    options.ClassicPicture = parser.isSet(classic);
     return {};
 }
 

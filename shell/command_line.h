@@ -13,6 +13,9 @@ struct LaunchOptions {
     bool JackOfDiamonds = false;
     bool Partnership = false;
     bool SlowerCardSpeed = false;
+    // Not a choice of the dialog: the table drawn exactly as on its classic 800 x 600 screen,
+    // scaled, even where sharp pictures for a bigger screen are there.
+    bool ClassicPicture = false;
 };
 
 // What a program does after reading its command line: go on, end at once with exit code 0

@@ -1,0 +1,34 @@
+#pragma once
+// Where the table's pixels land in the output when it is drawn at the output's own scale: the
+// table (800 x 600, or 1024 x 768) fills the letterbox area, and an edge between table columns
+// x - 1 and x lands at output column Left + round(x * AreaWidth / TableWidth). Every edge of
+// every picture, fill and part of a picture is placed by the same rounding, so parts that meet
+// on the table meet in the output, whatever the scale.
+
+#include "platform/dx_types.h"
+
+#include <cstdint>
+
+struct OutputScale {
+    DxRect Area{}; // the letterbox area, in output pixels
+    int32_t TableWidth = 0;
+    int32_t TableHeight = 0;
+
+    // Output pixels from the area's corner to table column (row) edge `x` (`y`).
+    int32_t Across(int32_t x) const {
+        return static_cast<int32_t>((int64_t{x} * (Area.right - Area.left) * 2 + TableWidth) /
+                                    (int64_t{TableWidth} * 2));
+    }
+    int32_t Down(int32_t y) const {
+        return static_cast<int32_t>((int64_t{y} * (Area.bottom - Area.top) * 2 + TableHeight) /
+                                    (int64_t{TableHeight} * 2));
+    }
+    double ScaleX() const { return double(Area.right - Area.left) / TableWidth; }
+    double ScaleY() const { return double(Area.bottom - Area.top) / TableHeight; }
+    // A table rectangle in output pixels.
+    DxRect Placed(const DxRect& r) const {
+        return {Area.left + Across(r.left), Area.top + Down(r.top), Area.left + Across(r.right),
+                Area.top + Down(r.bottom)};
+    }
+    bool operator==(const OutputScale&) const = default;
+};
