@@ -104,10 +104,13 @@ class Installed : public ::testing::Test {
 
 TEST_F(Installed, ProgramsAndArchiveShareOneFolderAndBinLinksToThem) {
     const std::string folder = Path(ProgramDir);
-    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{folder + "/hearts", folder + "/hearts-pak",
-                                                         folder + "/res044.pak"}));
-    EXPECT_EQ(ReadText(folder + "/res044.pak"), ReadText(HEARTS_BUILD_DIR "/app/res044.pak"))
-        << "the archive the build made";
+    EXPECT_EQ(FilesIn(folder),
+              (std::vector<std::string>{folder + "/hearts", folder + "/hearts-pak",
+                                        folder + "/res044.pak", folder + "/res044hd.pak"}));
+    for (const char* archive : {"res044.pak", "res044hd.pak"})
+        EXPECT_EQ(ReadText(folder + "/" + archive),
+                  ReadText(std::string(HEARTS_BUILD_DIR "/app/") + archive))
+            << "the archive the build made: " << archive;
     for (const char* program : Programs) {
         SCOPED_TRACE(program);
         const fs::path real = folder + "/" + program;

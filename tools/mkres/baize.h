@@ -6,4 +6,6 @@
 
 #include <cstdint>
 
-RgbImage DrawBaize(int width, int height, uint64_t seed);
+// The cloth of a width x height table, drawn `scale` times larger: the same cloth, its fibres
+// finer.
+RgbImage DrawBaize(int width, int height, uint64_t seed, int scale = 1);

@@ -7,10 +7,11 @@
 
 namespace {
 
-// The corner radius of the card: how far in from the left its top row starts.
-double CornerRadius(const CardShape& shape) {
+// The corner radius of the card, in pixels of the table's card size: how far in from the left
+// its top row starts.
+double CornerRadius(const CardShape& shape, int scale) {
     for (int x = 0; x < shape.Width / 2; ++x)
-        if (shape.At(x, 0)) return std::max(2.0, x * 1.4);
+        if (shape.At(x, 0)) return std::max(2.0, x * 1.4 / scale);
     return 2.0;
 }
 
@@ -32,10 +33,12 @@ CardShape ShapeOf(cairo_surface_t* face) {
     return shape;
 }
 
-Surface DrawOwnBack(cairo_surface_t* face) {
+Surface DrawOwnBack(cairo_surface_t* face, int scale) {
     const CardShape shape = ShapeOf(face);
-    const double w = shape.Width, h = shape.Height;
-    const double radius = CornerRadius(shape);
+    // Drawn in pixels of the table's card size.
+    const double w = shape.Width / static_cast<double>(scale);
+    const double h = shape.Height / static_cast<double>(scale);
+    const double radius = CornerRadius(shape, scale);
     Surface s = NewSurface(shape.Width, shape.Height);
     Context c = NewContext(s);
     cairo_t* cr = c.get();
@@ -43,6 +46,7 @@ Surface DrawOwnBack(cairo_surface_t* face) {
     // The face itself gives the outline; everything inside it is painted over.
     cairo_set_source_surface(cr, face, 0, 0);
     cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
     RoundedRectPath(cr, 1.5, 1.5, w - 3, h - 3, radius - 1);
     cairo_set_source_rgb(cr, 0.99, 0.99, 0.97);
     cairo_fill(cr);
@@ -113,24 +117,99 @@ Surface DrawOwnBack(cairo_surface_t* face) {
     return cut;
 }
 
+namespace {
+
+// Outer edge dark, inner edge light: reads as a lit frame on white and on coloured faces.
+constexpr Rgb FrameBands[] = {
+    {8, 40, 150}, {20, 80, 230}, {40, 120, 255}, {100, 170, 255}, {150, 200, 255}};
+
+// The keyboard focus: the game's gold.
+constexpr Rgb FocusGold{255, 204, 0};
+
+// For every pixel of the card, the distance to the nearest pixel outside it (the picture's
+// border counts as outside), or reach + 1 where none is that near; 0 outside the card.
+std::vector<double> EdgeDistances(const CardShape& shape, int reach) {
+    const int w = shape.Width, h = shape.Height;
+    // Row by row first: how far along its own row the nearest outside pixel lies, up to
+    // reach + 1 (beyond the picture's sides counts as outside).
+    std::vector<int> along(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        int run = 0;
+        for (int x = 0; x < w; ++x) {
+            run = shape.At(x, y) ? std::min(run + 1, reach + 1) : 0;
+            along[static_cast<size_t>(y) * w + x] = run;
+        }
+        run = 0;
+        for (int x = w - 1; x >= 0; --x) {
+            run = shape.At(x, y) ? std::min(run + 1, reach + 1) : 0;
+            int& d = along[static_cast<size_t>(y) * w + x];
+            d = std::min(d, run);
+        }
+    }
+    std::vector<double> distance(along.size(), 0.0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!shape.At(x, y)) continue;
+            double nearest = reach + 1;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                const int sy = y + dy;
+                const int dx = sy < 0 || sy >= h ? 0 : along[static_cast<size_t>(sy) * w + x];
+                if (dx <= reach) nearest = std::min(nearest, std::hypot(dx, dy));
+            }
+            distance[static_cast<size_t>(y) * w + x] = nearest;
+        }
+    return distance;
+}
+
+// The band colour `nearest` pixels in from the card's edge, in a frame drawn `scale` times the
+// table's size.
+Rgb BandColour(double nearest, int thickness, int scale) {
+    const int band = std::clamp(static_cast<int>(std::ceil(nearest / scale)) - 1, 0, 4);
+    return FrameBands[std::min(band, thickness - 1)];
+}
+
+} // namespace
+
 RgbImage DrawPassFrame(const CardShape& shape, int thickness) {
-    // Outer edge dark, inner edge light: reads as a lit frame on white and on coloured faces.
-    const Rgb bands[] = {
-        {8, 40, 150}, {20, 80, 230}, {40, 120, 255}, {100, 170, 255}, {150, 200, 255}};
     RgbImage frame(shape.Width, shape.Height);
-    const int reach = thickness;
+    const std::vector<double> distance = EdgeDistances(shape, thickness);
     for (int y = 0; y < shape.Height; ++y)
         for (int x = 0; x < shape.Width; ++x) {
-            if (!shape.At(x, y)) continue;
-            // Distance to the nearest pixel outside the card (the picture's border counts).
-            double nearest = reach + 1;
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx)
-                    if (!shape.At(x + dx, y + dy)) nearest = std::min(nearest, std::hypot(dx, dy));
-            if (nearest <= reach) {
-                const int band = std::clamp(static_cast<int>(std::ceil(nearest)) - 1, 0, 4);
-                frame.At(x, y) = bands[std::min(band, thickness - 1)];
-            }
+            const double nearest = distance[static_cast<size_t>(y) * shape.Width + x];
+            if (nearest > 0 && nearest <= thickness)
+                frame.At(x, y) = BandColour(nearest, thickness, 1);
+        }
+    return frame;
+}
+
+RgbaImage DrawSoftPassFrame(cairo_surface_t* face, int scale, int thickness) {
+    const RgbaImage card = StraightFromSurface(face);
+    const int reach = thickness * scale;
+    const std::vector<double> distance = EdgeDistances(ShapeOf(face), reach);
+    RgbaImage frame(card.Width, card.Height);
+    for (int y = 0; y < card.Height; ++y)
+        for (int x = 0; x < card.Width; ++x) {
+            if (card.At(x, y).A == 0) continue;
+            // The faint rim just outside the card's shape belongs to the outermost band.
+            const double nearest = std::max(distance[static_cast<size_t>(y) * card.Width + x], 1.0);
+            if (nearest > reach + 1) continue;
+            // The outer edge takes the card's own soft outline, the inner edge fades over one
+            // pixel.
+            const double inner = std::clamp(reach + 1 - nearest, 0.0, 1.0);
+            const Rgb c = BandColour(std::min<double>(nearest, reach), thickness, scale);
+            frame.At(x, y) = {c.R, c.G, c.B, ToByte(static_cast<float>(card.At(x, y).A * inner))};
+        }
+    return frame;
+}
+
+RgbaImage DrawFocusFrame(cairo_surface_t* back, int band) {
+    const RgbaImage card = StraightFromSurface(back);
+    RgbaImage frame(card.Width, card.Height);
+    for (int y = 0; y < card.Height; ++y)
+        for (int x = 0; x < card.Width; ++x) {
+            const bool inBand =
+                x < band || x >= card.Width - band || y < band || y >= card.Height - band;
+            if (inBand) frame.At(x, y) = {FocusGold.R, FocusGold.G, FocusGold.B, card.At(x, y).A};
         }
     return frame;
 }

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Soft edge pixels below this coverage become background; above it they are mixed with the
-// colour the text will stand on, so the keyed glyphs look smooth where they are used.
+// In the keyed strip, soft edge pixels below this coverage become background; above it they are
+// mixed with the colour the text will stand on, so the keyed glyphs look smooth where they are
+// used.
 constexpr float KeepCoverage = 0.3f;
 
 struct Coverage {
@@ -66,14 +67,14 @@ Coverage RenderGlyph(const FontFace& font, unsigned long code, int pixelSize, do
 // A glyph that fits in height but not at the common baseline (a long descender) is moved up or
 // down instead of shrunk: a little bounce suits hand-writing better than a tiny letter.
 Coverage FittedGlyph(const FontFace& font, unsigned long code, int pixelSize,
-                     const StripStyle& style) {
-    const int pad = style.Outlined ? 1 : 0;
-    const int maxWidth = style.MaxWidth - 2 * pad;
-    const int maxAbove = style.Baseline - pad;                   // rows above the baseline
-    const int maxBelow = StripCellHeight - style.Baseline - pad; // rows from the baseline down
-    double squeeze = 1, scale = 1;
+                     const StripStyle& style, int scale) {
+    const int pad = style.Outlined ? scale : 0;
+    const int maxWidth = style.MaxWidth * scale - 2 * pad;
+    const int maxAbove = style.Baseline * scale - pad; // rows above the baseline
+    const int maxBelow = (StripCellHeight - style.Baseline) * scale - pad; // from it down
+    double squeeze = 1, shrink = 1;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        Coverage c = RenderGlyph(font, code, pixelSize, squeeze, scale, style.Embolden);
+        Coverage c = RenderGlyph(font, code, pixelSize, squeeze, shrink, style.Embolden * scale);
         const bool wide = c.Width > maxWidth;
         const bool tall = c.Height > maxAbove + maxBelow;
         if (!wide && !tall) {
@@ -82,7 +83,7 @@ Coverage FittedGlyph(const FontFace& font, unsigned long code, int pixelSize,
             return c;
         }
         if (wide) squeeze *= static_cast<double>(maxWidth) / c.Width * 0.98;
-        if (tall) scale *= static_cast<double>(maxAbove + maxBelow) / c.Height * 0.98;
+        if (tall) shrink *= static_cast<double>(maxAbove + maxBelow) / c.Height * 0.98;
     }
     throw std::runtime_error(font.Path() + ": character " + std::to_string(code) +
                              " does not fit its cell");
@@ -93,47 +94,56 @@ Rgb Mix(Rgb a, Rgb b, float t) {
             ToByte(a.B + (b.B - a.B) * t)};
 }
 
-void PaintCell(RgbImage& strip, int cell, const Coverage& glyph, const StripStyle& style) {
-    const int cellX = (cell % StripColumns) * StripCellWidth;
-    const int cellY = (cell / StripColumns) * StripCellHeight;
-    const int left = style.KeepSpacing ? (StripCellWidth - glyph.Advance) / 2 + glyph.Left
-                                       : (StripCellWidth - glyph.Width) / 2;
-    const int top = style.Baseline - glyph.Top + glyph.Shift;
+void PaintCell(InkStrip& strip, int cell, const Coverage& glyph, const StripStyle& style) {
+    const int scale = strip.Scale;
+    const int cellW = StripCellWidth * scale, cellH = StripCellHeight * scale;
+    const int cellX = (cell % StripColumns) * cellW;
+    const int cellY = (cell / StripColumns) * cellH;
+    const int left =
+        style.KeepSpacing ? (cellW - glyph.Advance) / 2 + glyph.Left : (cellW - glyph.Width) / 2;
+    const int top = style.Baseline * scale - glyph.Top + glyph.Shift;
 
-    std::vector<float> ink(StripCellWidth * StripCellHeight, 0.0f);
+    std::vector<float> ink(static_cast<size_t>(cellW) * cellH, 0.0f);
     for (int y = 0; y < glyph.Height; ++y)
         for (int x = 0; x < glyph.Width; ++x) {
             const int cx = left + x, cy = top + y;
-            if (cx < 0 || cy < 0 || cx >= StripCellWidth || cy >= StripCellHeight) continue;
-            ink[cy * StripCellWidth + cx] = glyph.Values[static_cast<size_t>(y) * glyph.Width + x];
+            if (cx < 0 || cy < 0 || cx >= cellW || cy >= cellH) continue;
+            ink[cy * cellW + cx] = glyph.Values[static_cast<size_t>(y) * glyph.Width + x];
         }
-    for (int y = 0; y < StripCellHeight; ++y)
-        for (int x = 0; x < StripCellWidth; ++x) {
-            const float body = ink[y * StripCellWidth + x];
+    // The outline reaches one table pixel out, round at any scale.
+    const int reach = style.Outlined ? scale : 0;
+    for (int y = 0; y < cellH; ++y)
+        for (int x = 0; x < cellW; ++x) {
+            const float body = ink[y * cellW + x];
             float edge = body;
-            if (style.Outlined)
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= StripCellWidth || sy >= StripCellHeight)
-                            continue;
-                        edge = std::max(edge, ink[sy * StripCellWidth + sx]);
-                    }
-            if (edge < KeepCoverage) continue;
-            const Rgb face = style.Outlined ? Mix(style.Outline, style.Ink, body) : style.Ink;
-            strip.At(cellX + x, cellY + y) = KeySafe(Mix(style.Under, face, edge));
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= cellW || sy >= cellH ||
+                        dx * dx + dy * dy > reach * reach + reach)
+                        continue;
+                    edge = std::max(edge, ink[sy * cellW + sx]);
+                }
+            const size_t at = static_cast<size_t>(cellY + y) * strip.Width + cellX + x;
+            strip.Colour[at] = style.Outlined ? Mix(style.Outline, style.Ink, body) : style.Ink;
+            strip.Cover[at] = edge;
         }
 }
 
 } // namespace
 
-RgbImage DrawFontStrip(const std::vector<StripFace>& faces, const StripStyle& style) {
+InkStrip DrawInkStrip(const std::vector<StripFace>& faces, const StripStyle& style, int scale) {
     const int cells = StripLastCode - StripFirstCode + 1;
     const int rows = (cells + StripColumns - 1) / StripColumns;
-    RgbImage strip(StripColumns * StripCellWidth, rows * StripCellHeight);
+    InkStrip strip;
+    strip.Scale = scale;
+    strip.Width = StripColumns * StripCellWidth * scale;
+    strip.Height = rows * StripCellHeight * scale;
+    strip.Colour.resize(static_cast<size_t>(strip.Width) * strip.Height);
+    strip.Cover.resize(strip.Colour.size(), 0.0f);
     std::vector<int> sizes;
     for (const StripFace& f : faces)
-        sizes.push_back(PixelSizeFor(*f.Face, style.CapHeight));
+        sizes.push_back(PixelSizeFor(*f.Face, style.CapHeight * scale));
     for (int code = StripFirstCode + 1; code < StripLastCode; ++code)
         for (size_t i = 0; i < faces.size(); ++i) {
             const StripFace& f = faces[i];
@@ -141,7 +151,7 @@ RgbImage DrawFontStrip(const std::vector<StripFace>& faces, const StripStyle& st
                 f.Only.empty() || f.Only.find(static_cast<char>(code)) != std::string::npos;
             if (!allowed || !f.Face->HasGlyph(static_cast<unsigned long>(code))) continue;
             const Coverage glyph =
-                FittedGlyph(*f.Face, static_cast<unsigned long>(code), sizes[i], style);
+                FittedGlyph(*f.Face, static_cast<unsigned long>(code), sizes[i], style, scale);
             // Some faces map characters they do not draw to an empty glyph (the segment
             // faces' "!" is a blank of digit width); the next face may have a real one.
             if (glyph.Width == 0) continue;
@@ -149,4 +159,22 @@ RgbImage DrawFontStrip(const std::vector<StripFace>& faces, const StripStyle& st
             break;
         }
     return strip;
+}
+
+RgbImage KeyedStrip(const InkStrip& strip, Rgb under) {
+    RgbImage out(strip.Width, strip.Height);
+    for (size_t i = 0; i < out.Pixels.size(); ++i)
+        if (strip.Cover[i] >= KeepCoverage)
+            out.Pixels[i] = KeySafe(Mix(under, strip.Colour[i], strip.Cover[i]));
+    return out;
+}
+
+RgbaImage SoftStrip(const InkStrip& strip) {
+    RgbaImage out(strip.Width, strip.Height);
+    for (size_t i = 0; i < out.Pixels.size(); ++i)
+        if (strip.Cover[i] > 0) {
+            const Rgb c = strip.Colour[i];
+            out.Pixels[i] = {c.R, c.G, c.B, ToByte(strip.Cover[i] * 255)};
+        }
+    return out;
 }

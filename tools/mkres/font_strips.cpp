@@ -3,9 +3,20 @@
 #include "tools/mkres/bmp_file.h"
 #include "tools/mkres/font_files.h"
 #include "tools/mkres/font_strip.h"
+#include "tools/mkres/hd_entry.h"
 #include "tools/mkres/palette.h"
+#include "tools/mkres/png_file.h"
 
-std::vector<PakEntry> FontEntries() {
+namespace {
+
+struct Strip {
+    const char* Entry;
+    std::vector<StripFace> Faces;
+    StripStyle Style;
+};
+
+// Calls `take` with each of the three strips.
+template <class Take> void ForEachStrip(Take take) {
     const FontFace handwriting(HandwritingFont);
     const FontFace segments7(SevenSegmentFont);
     const FontFace segments14(FourteenSegmentFont);
@@ -39,13 +50,29 @@ std::vector<PakEntry> FontEntries() {
     gold.Baseline = 21;
     gold.CapHeight = 16;
 
-    return {
-        {"fntFonts_fntHandParker.bmp",
-         EncodeBmp(DrawFontStrip({{&handwriting, ""}, {&fallback, ""}}, pen))},
-        {"fntFonts_fntDigit.bmp",
-         EncodeBmp(DrawFontStrip(
-             {{&segments7, "0123456789:.-"}, {&segments14, ""}, {&fallback, ""}}, led))},
-        {"fntFonts_fntDeluxe.bmp",
-         EncodeBmp(DrawFontStrip({{&decorative, ""}, {&fallback, ""}}, gold))},
-    };
+    take(Strip{"fntFonts_fntHandParker.bmp", {{&handwriting, ""}, {&fallback, ""}}, pen});
+    take(Strip{"fntFonts_fntDigit.bmp",
+               {{&segments7, "0123456789:.-"}, {&segments14, ""}, {&fallback, ""}},
+               led});
+    take(Strip{"fntFonts_fntDeluxe.bmp", {{&decorative, ""}, {&fallback, ""}}, gold});
+}
+
+} // namespace
+
+std::vector<PakEntry> FontEntries() {
+    std::vector<PakEntry> entries;
+    ForEachStrip([&](const Strip& s) {
+        entries.push_back(
+            {s.Entry, EncodeBmp(KeyedStrip(DrawInkStrip(s.Faces, s.Style, 1), s.Style.Under))});
+    });
+    return entries;
+}
+
+std::vector<PakEntry> HdFontEntries(int scale) {
+    std::vector<PakEntry> entries;
+    ForEachStrip([&](const Strip& s) {
+        entries.push_back(
+            {HdEntryName(s.Entry), EncodePng(SoftStrip(DrawInkStrip(s.Faces, s.Style, scale)))});
+    });
+    return entries;
 }

@@ -8,3 +8,7 @@
 #include <vector>
 
 std::vector<PakEntry> FontEntries();
+
+// The same strips for the sharp archive, `scale` times larger (cells of 19 * scale by
+// 27 * scale in the same grid), with alpha.
+std::vector<PakEntry> HdFontEntries(int scale);

@@ -1,9 +1,11 @@
 // mkres: builds the game's resource archive res044.pak and the options dialog's pictures from
-// Debian's card decks and fonts and from sounds it synthesizes. The same inputs always give the
-// same bytes.
+// Debian's card decks and fonts and from sounds it synthesizes, and the sharp archive
+// res044hd.pak with the table's pictures drawn larger. The same inputs always give the same
+// bytes.
 //
 //   mkres --decks decks.conf --deck-root /usr/share/carddecks --pak res044.pak
 //         --pictures DIR [--dump DIR]
+//   mkres --decks decks.conf --deck-root /usr/share/carddecks --hd-pak res044hd.pak [--dump DIR]
 //   mkres --icons DIR --icon-sizes 16,32,...
 //
 // --dump also writes every archive entry as a file of its own, for looking at them. --icons
@@ -14,6 +16,7 @@
 #include "tools/mkres/dialog_pictures.h"
 #include "tools/mkres/font_files.h"
 #include "tools/mkres/font_strips.h"
+#include "tools/mkres/hd_entry.h"
 #include "tools/mkres/pak_file.h"
 #include "tools/mkres/sound_synth.h"
 #include "tools/mkres/table_entries.h"
@@ -25,6 +28,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -54,16 +58,18 @@ std::map<std::string, std::string> ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
         const bool known = key == "--decks" || key == "--deck-root" || key == "--pak" ||
-                           key == "--pictures" || key == "--dump" || key == "--icons" ||
-                           key == "--icon-sizes";
+                           key == "--hd-pak" || key == "--pictures" || key == "--dump" ||
+                           key == "--icons" || key == "--icon-sizes";
         if (!known || i + 1 >= argc) throw std::runtime_error("unknown or incomplete: " + key);
         args[key] = argv[++i];
     }
-    if (!args.count("--pak") && !args.count("--icons"))
-        throw std::runtime_error("nothing to build: give --pak or --icons");
-    if (args.count("--pak"))
-        for (const char* needed : {"--decks", "--deck-root", "--pictures"})
+    if (!args.count("--pak") && !args.count("--hd-pak") && !args.count("--icons"))
+        throw std::runtime_error("nothing to build: give --pak, --hd-pak or --icons");
+    if (args.count("--pak") || args.count("--hd-pak"))
+        for (const char* needed : {"--decks", "--deck-root"})
             if (!args.count(needed)) throw std::runtime_error(std::string("missing ") + needed);
+    if (args.count("--pak") && !args.count("--pictures"))
+        throw std::runtime_error("missing --pictures");
     if (args.count("--icons") && !args.count("--icon-sizes"))
         throw std::runtime_error("missing --icon-sizes");
     return args;
@@ -89,6 +95,19 @@ std::vector<int> ParseSizes(const std::string& list) {
     return sizes;
 }
 
+void WriteArchive(const fs::path& pak, const std::vector<PakEntry>& entries) {
+    if (pak.has_parent_path()) fs::create_directories(pak.parent_path());
+    WriteFile(pak, EncodePak(entries));
+}
+
+void Dump(const std::map<std::string, std::string>& args, const std::vector<PakEntry>& entries) {
+    if (auto dump = args.find("--dump"); dump != args.end()) {
+        fs::create_directories(dump->second);
+        for (const PakEntry& e : entries)
+            WriteFile(fs::path(dump->second) / e.Name, e.Data);
+    }
+}
+
 void BuildArchiveAndPictures(const std::map<std::string, std::string>& args) {
     const std::vector<DeckRow> rows = ReadDeckConfig(args.at("--decks"), args.at("--deck-root"));
 
@@ -111,9 +130,7 @@ void BuildArchiveAndPictures(const std::map<std::string, std::string>& args) {
             entries.push_back(std::move(e));
     }
 
-    const fs::path pak = args.at("--pak");
-    if (pak.has_parent_path()) fs::create_directories(pak.parent_path());
-    WriteFile(pak, EncodePak(entries));
+    WriteArchive(args.at("--pak"), entries);
 
     const fs::path pictures = args.at("--pictures");
     fs::create_directories(pictures);
@@ -124,16 +141,33 @@ void BuildArchiveAndPictures(const std::map<std::string, std::string>& args) {
         WriteBanner(loaded, title, (pictures / "banner.png").string());
     }
 
-    if (auto dump = args.find("--dump"); dump != args.end()) {
-        fs::create_directories(dump->second);
-        for (const PakEntry& e : entries)
-            WriteFile(fs::path(dump->second) / e.Name, e.Data);
-    }
+    Dump(args, entries);
+}
+
+void BuildHdArchive(const std::map<std::string, std::string>& args) {
+    const std::vector<DeckRow> rows = ReadDeckConfig(args.at("--decks"), args.at("--deck-root"));
+    // Each deck is drawn on a thread of its own while this one draws the rest; the entries
+    // still go in the same order.
+    std::vector<std::future<std::vector<PakEntry>>> decks;
+    for (const DeckRow& row : rows)
+        decks.push_back(std::async(std::launch::async, [&row] {
+            const SvgDeck deck(row.SvgFile, DeckElementIds());
+            return HdDeckEntries(row, deck, HdScale);
+        }));
+    std::vector<PakEntry> entries = HdFontEntries(HdScale);
+    for (PakEntry& e : HdTableEntries(HdScale))
+        entries.push_back(std::move(e));
+    for (auto& deck : decks)
+        for (PakEntry& e : deck.get())
+            entries.push_back(std::move(e));
+    WriteArchive(args.at("--hd-pak"), entries);
+    Dump(args, entries);
 }
 
 int Run(int argc, char** argv) {
     const auto args = ParseArguments(argc, argv);
     if (args.count("--pak")) BuildArchiveAndPictures(args);
+    if (args.count("--hd-pak")) BuildHdArchive(args);
     if (auto icons = args.find("--icons"); icons != args.end())
         WriteAppIcons(icons->second, ParseSizes(args.at("--icon-sizes")));
     return 0;

@@ -1,8 +1,9 @@
 #include "tools/mkres/rgb_image.h"
 
+#include "tools/mkres/surface_pixels.h"
+
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 bool IsKeyColour565(Rgb c) {
     return (c.R >> 3) == 31 && (c.G >> 2) == 0 && (c.B >> 3) == 31;
@@ -17,50 +18,8 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
-namespace {
-
-struct Argb {
-    uint8_t A, R, G, B;
-};
-
-// Reads one pixel of a flushed ARGB32 surface (native-endian 32-bit words, premultiplied).
-Argb PixelAt(const unsigned char* data, int stride, int x, int y) {
-    uint32_t word;
-    const unsigned char* p = data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4;
-    std::copy(p, p + 4, reinterpret_cast<unsigned char*>(&word));
-    return {static_cast<uint8_t>(word >> 24), static_cast<uint8_t>(word >> 16),
-            static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
-}
-
-uint8_t Unpremultiply(uint8_t channel, uint8_t alpha) {
-    return static_cast<uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
-}
-
-void CheckArgb(cairo_surface_t* surface) {
-    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
-        throw std::runtime_error("expected an ARGB32 surface");
-    cairo_surface_flush(surface);
-}
-
-// An image of the surface's size, each pixel set by `convert` from the surface's pixel there;
-// `convert` leaves the ones it does not want as they start (the key).
-template <class Convert> RgbImage ConvertedSurface(cairo_surface_t* surface, Convert convert) {
-    CheckArgb(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    RgbImage out(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            convert(PixelAt(data, stride, x, y), out.At(x, y));
-    return out;
-}
-
-} // namespace
-
 RgbImage KeyedFromSurface(cairo_surface_t* surface, int threshold) {
-    return ConvertedSurface(surface, [threshold](const Argb& p, Rgb& to) {
+    return ConvertedSurface<RgbImage>(surface, [threshold](const Argb& p, Rgb& to) {
         if (p.A < threshold || p.A == 0) return;
         to = KeySafe({Unpremultiply(p.R, p.A), Unpremultiply(p.G, p.A), Unpremultiply(p.B, p.A)});
     });
@@ -79,7 +38,7 @@ RgbImage KeyedOver(cairo_surface_t* surface, Rgb under, int threshold) {
 }
 
 RgbImage OpaqueFromSurface(cairo_surface_t* surface, Rgb under) {
-    return ConvertedSurface(surface, [under](const Argb& p, Rgb& to) {
+    return ConvertedSurface<RgbImage>(surface, [under](const Argb& p, Rgb& to) {
         const int rest = 255 - p.A;
         to = {static_cast<uint8_t>(p.R + (under.R * rest + 127) / 255),
               static_cast<uint8_t>(p.G + (under.G * rest + 127) / 255),

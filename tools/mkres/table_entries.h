@@ -6,3 +6,6 @@
 #include <vector>
 
 std::vector<PakEntry> TableEntries();
+
+// The same pictures for the sharp archive, `scale` times larger.
+std::vector<PakEntry> HdTableEntries(int scale);

@@ -29,24 +29,40 @@ void CentredText(cairo_t* cr, const char* text, double cx, double baseline) {
     cairo_show_text(cr, text);
 }
 
-// Paper is never perfectly even.
-void AddGrain(RgbImage& image, uint64_t seed) {
-    Prng rng(seed);
-    for (Rgb& p : image.Pixels) {
-        const int d = static_cast<int>(rng.Uniform() * 7) - 3;
-        if (p == Magenta) continue;
-        p = KeySafe({ToByte(p.R + d), ToByte(p.G + d), ToByte(p.B + d)});
-    }
+bool Blank(const Rgb& p) {
+    return p == Magenta;
+}
+bool Blank(const Rgba& p) {
+    return p.A == 0;
+}
+Rgb Lightened(const Rgb& p, int d) {
+    return KeySafe({ToByte(p.R + d), ToByte(p.G + d), ToByte(p.B + d)});
+}
+Rgba Lightened(const Rgba& p, int d) {
+    return {ToByte(p.R + d), ToByte(p.G + d), ToByte(p.B + d), p.A};
 }
 
-} // namespace
+// Paper is never perfectly even: each pixel of the table's sheet (each `scale` x `scale` block
+// of a larger one) a little lighter or darker.
+template <class Image> void AddGrain(Image& image, int scale) {
+    Prng rng(0x5C0E5EE7u + static_cast<uint64_t>(ScoreSheetWidth));
+    for (int y = 0; y < image.Height / scale; ++y)
+        for (int x = 0; x < image.Width / scale; ++x) {
+            const int d = static_cast<int>(rng.Uniform() * 7) - 3;
+            for (int by = y * scale; by < (y + 1) * scale; ++by)
+                for (int bx = x * scale; bx < (x + 1) * scale; ++bx) {
+                    auto& p = image.At(bx, by);
+                    if (!Blank(p)) p = Lightened(p, d);
+                }
+        }
+}
 
-RgbImage DrawScoreSheet(const FontFace& titleFont) {
-    const int w = ScoreSheetWidth, h = ScoreSheetHeight;
-    Surface s = NewSurface(w, h);
+Surface ScoreSheet(const FontFace& titleFont, int scale) {
+    Surface s = NewSurface(ScoreSheetWidth * scale, ScoreSheetHeight * scale);
     {
         Context c = NewContext(s);
         cairo_t* cr = c.get();
+        cairo_scale(cr, scale, scale);
         const double W = ScoreSheetWidth, H = ScoreSheetHeight;
 
         RoundedRectPath(cr, 0.5, 0.5, W - 1, H - 1, 9);
@@ -104,21 +120,18 @@ RgbImage DrawScoreSheet(const FontFace& titleFont) {
         SetSource(cr, {150, 138, 108});
         cairo_stroke(cr);
     }
-    RgbImage sheet = KeyedOver(s.get(), BaizeGreen, 96);
-    AddGrain(sheet, 0x5C0E5EE7u + static_cast<uint64_t>(w));
-    return sheet;
+    return s;
 }
 
-namespace {
-
 // A pen stroke on the sheet: slightly uneven in thickness, as drawn with a ruler.
-RgbImage PenLine(int length, bool horizontal, uint64_t seed) {
+Surface PenLine(int length, bool horizontal, uint64_t seed, int scale) {
     const int thick = 4;
     const int w = horizontal ? length : thick, h = horizontal ? thick : length;
-    Surface s = NewSurface(w, h);
+    Surface s = NewSurface(w * scale, h * scale);
     {
         Context c = NewContext(s);
         cairo_t* cr = c.get();
+        cairo_scale(cr, scale, scale);
         if (!horizontal) {
             cairo_translate(cr, thick, 0);
             cairo_rotate(cr, M_PI / 2);
@@ -136,26 +149,26 @@ RgbImage PenLine(int length, bool horizontal, uint64_t seed) {
         SetSource(cr, PenBlue);
         cairo_stroke(cr);
     }
-    return KeyedOver(s.get(), Paper, 80);
+    return s;
 }
 
-} // namespace
-
-RgbImage DrawHorizontalLine() {
-    return PenLine(270, true, 0x11AE);
+Surface HorizontalLine(int scale) {
+    return PenLine(270, true, 0x11AE, scale);
 }
 
-RgbImage DrawVerticalLine() {
-    return PenLine(400, false, 0x22AE);
+Surface VerticalLine(int scale) {
+    return PenLine(400, false, 0x22AE, scale);
 }
 
-RgbImage DrawMousePointer() {
-    Surface s = NewSurface(32, 32);
+Surface MousePointer(int scale, bool softEdges) {
+    Surface s = NewSurface(32 * scale, 32 * scale);
     {
         Context c = NewContext(s);
         cairo_t* cr = c.get();
-        // Hard edges: the pointer is drawn over anything, so no edge colour would suit.
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_scale(cr, scale, scale);
+        // A keyed pointer gets hard edges: it is drawn over anything, so no edge colour would
+        // suit.
+        if (!softEdges) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         const double arrow[][2] = {{0, 0},      {0, 14.5}, {3.5, 11.2}, {6, 15.8},
                                    {8.3, 14.8}, {6, 10.2}, {10.6, 10.2}};
         cairo_translate(cr, 16.5, 16.5);
@@ -170,5 +183,43 @@ RgbImage DrawMousePointer() {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_stroke(cr);
     }
-    return KeyedFromSurface(s.get(), 128);
+    return s;
+}
+
+} // namespace
+
+RgbImage DrawScoreSheet(const FontFace& titleFont) {
+    RgbImage sheet = KeyedOver(ScoreSheet(titleFont, 1).get(), BaizeGreen, 96);
+    AddGrain(sheet, 1);
+    return sheet;
+}
+
+RgbImage DrawHorizontalLine() {
+    return KeyedOver(HorizontalLine(1).get(), Paper, 80);
+}
+
+RgbImage DrawVerticalLine() {
+    return KeyedOver(VerticalLine(1).get(), Paper, 80);
+}
+
+RgbImage DrawMousePointer() {
+    return KeyedFromSurface(MousePointer(1, false).get(), 128);
+}
+
+RgbaImage DrawSharpScoreSheet(const FontFace& titleFont, int scale) {
+    RgbaImage sheet = StraightFromSurface(ScoreSheet(titleFont, scale).get());
+    AddGrain(sheet, scale);
+    return sheet;
+}
+
+RgbaImage DrawSharpHorizontalLine(int scale) {
+    return StraightFromSurface(HorizontalLine(scale).get());
+}
+
+RgbaImage DrawSharpVerticalLine(int scale) {
+    return StraightFromSurface(VerticalLine(scale).get());
+}
+
+RgbaImage DrawSharpMousePointer(int scale) {
+    return StraightFromSurface(MousePointer(scale, true).get());
 }

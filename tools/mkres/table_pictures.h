@@ -9,6 +9,7 @@
 
 #include "tools/mkres/font_face.h"
 #include "tools/mkres/rgb_image.h"
+#include "tools/mkres/rgba_image.h"
 
 inline constexpr int ScoreSheetWidth = 488;
 inline constexpr int ScoreSheetHeight = 560;
@@ -17,3 +18,9 @@ RgbImage DrawScoreSheet(const FontFace& titleFont);
 RgbImage DrawHorizontalLine(); // 270 x 4
 RgbImage DrawVerticalLine();   // 4 x 400
 RgbImage DrawMousePointer();   // 32 x 32, tip at (16, 16)
+
+// The same pictures `scale` times larger for the sharp archive, transparent around them.
+RgbaImage DrawSharpScoreSheet(const FontFace& titleFont, int scale);
+RgbaImage DrawSharpHorizontalLine(int scale);
+RgbaImage DrawSharpVerticalLine(int scale);
+RgbaImage DrawSharpMousePointer(int scale);
