@@ -1,0 +1,176 @@
+// The sharp picture drawn from a frame's steps into a window's surface on the dummy driver: parts
+// that meet on the table meet on the screen, a frame drawn only where it changed looks as one
+// drawn whole, and a picture with a twin is drawn from the twin.
+
+#include "platform_fixture.h"
+
+#include "platform/blit.h"
+#include "platform/frame_recording.h"
+#include "platform/hd_art.h"
+#include "platform/hd_presenter.h"
+#include "platform/screen_mapping.h"
+#include "platform/surfaces.h"
+#include "support/pak_bytes.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int TableW = 800, TableH = 600;
+constexpr uint16_t Baize = Rgb565(0, 128, 0);
+constexpr uint16_t Red = Rgb565(255, 0, 0);
+
+struct Screen {
+    SDL_Window* Window = nullptr;
+    OutputScale Scale{};
+
+    Screen(int w, int h) {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        Window = SDL_CreateWindow("sharp", 0, 0, w, h, 0);
+        Scale = {LetterboxRect(w, h, TableW, TableH), TableW, TableH};
+    }
+    ~Screen() {
+        ForgetHdPictures();
+        ForgetRecordedFrames();
+        SDL_DestroyWindow(Window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    // The output's colour at (x, y) as 0xRRGGBB.
+    uint32_t At(int x, int y) const {
+        SDL_Surface* s = SDL_GetWindowSurface(Window);
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, s->format, &r, &g, &b);
+        return uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+    }
+    std::vector<uint32_t> All() const {
+        SDL_Surface* s = SDL_GetWindowSurface(Window);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+// 0xRRGGBB of an RGB565 colour, each channel's bits repeated into its low bits.
+uint32_t Expanded(uint16_t c) {
+    const uint32_t r = (c >> 11) << 3 | (c >> 13), g = ((c >> 5) & 63) << 2 | ((c >> 9) & 3);
+    const uint32_t b = (c & 31) << 3 | ((c >> 2) & 7);
+    return r << 16 | g << 8 | b;
+}
+
+struct Part {
+    DxRect From;
+    int X, Y;
+};
+
+// One recorded frame: the baize, then each picture's parts.
+void RecordFrame(SurfaceHandle table, const std::vector<std::pair<SurfaceHandle, Part>>& parts) {
+    BeginRecordedFrame(table, false);
+    FillSurfaceRect(table, {0, 0, TableW, TableH}, Baize);
+    for (const auto& [picture, part] : parts)
+        BltFast(table, part.X, part.Y, picture, part.From, true);
+    FinishRecordedFrame();
+}
+
+struct Owned {
+    SurfaceHandle S;
+    explicit Owned(SurfaceHandle s) : S(s) {}
+    ~Owned() { ReleaseSurface(S); }
+};
+
+} // namespace
+
+TEST(SharpPresenter, PartsThatMeetOnTheTableMeetOnTheScreenAtEveryScale) {
+    for (const auto& [w, h] : {std::pair{1024, 768}, {1440, 1080}, {1920, 1080}, {2880, 2160}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Screen screen(w, h);
+        Owned table(CreateSurface(TableW, TableH));
+        Owned card(SolidSurface(108, 151, Red));
+        // Drawn in four parts, as a card partly hidden by its neighbours is.
+        const int x = 155, y = 421, cutX = 37, cutY = 60;
+        RecordFrame(table.S, {{card.S, {{0, 0, cutX, cutY}, x, y}},
+                              {card.S, {{cutX, 0, 108, cutY}, x + cutX, y}},
+                              {card.S, {{0, cutY, cutX, 151}, x, y + cutY}},
+                              {card.S, {{cutX, cutY, 108, 151}, x + cutX, y + cutY}}});
+        ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+        const DxRect placed = screen.Scale.Placed({x, y, x + 108, y + 151});
+        int gaps = 0;
+        for (int py = placed.top - 1; py <= placed.bottom; ++py)
+            for (int px = placed.left - 1; px <= placed.right; ++px) {
+                const bool inside = px >= placed.left && px < placed.right && py >= placed.top &&
+                                    py < placed.bottom;
+                gaps += screen.At(px, py) != Expanded(inside ? Red : Baize);
+            }
+        EXPECT_EQ(gaps, 0);
+    }
+}
+
+TEST(SharpPresenter, AFrameDrawnWhereItChangedLooksAsOneDrawnWhole) {
+    Screen screen(1920, 1080);
+    Owned table(CreateSurface(TableW, TableH));
+    Owned card(PatternSurface(108, 151));
+    // Keyed corners, as a card's are.
+    for (int i = 0; i < 6; ++i)
+        WritePixel(card.S, i, 0, Magenta565);
+    SetSurfaceColorKey(card.S, 2);
+    Owned still(PatternSurface(60, 40));
+    const DxRect whole{0, 0, 108, 151};
+    RecordFrame(table.S, {{card.S, {whole, 100, 100}}, {still.S, {{0, 0, 60, 40}, 500, 300}}});
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+    // The card moves on, over the picture that stays.
+    RecordFrame(table.S, {{still.S, {{0, 0, 60, 40}, 500, 300}}, {card.S, {whole, 451, 277}}});
+    ASSERT_FALSE(RedrawnAreas().empty());
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, false));
+    const std::vector<uint32_t> changed = screen.All();
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+    EXPECT_EQ(changed, screen.All());
+}
+
+TEST(SharpPresenter, APictureWithATwinIsDrawnFromItAndFromItselfWhenTheTwinIsBroken) {
+    TempFolder folder;
+    // The twin: four times the 10 x 10 picture, and blue where the picture is red.
+    const std::string png = folder.Path + "twin.png";
+    {
+        SDL_Surface* twin = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(twin, nullptr, SDL_MapRGBA(twin->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(twin, png.c_str()), 0);
+        SDL_FreeSurface(twin);
+    }
+    std::ifstream in(png, std::ios::binary);
+    const std::string twinBytes{std::istreambuf_iterator<char>(in), {}};
+    WritePak(folder.Path + "hd.pak",
+             {{"Bitmaps_good.png", twinBytes}, {"Bitmaps_bad.png", "not a picture at all"}});
+    std::string problem;
+    ASSERT_TRUE(OpenHdArt(folder.Path + "hd.pak", problem)) << problem;
+
+    for (const auto& [file, shown] : {std::pair<std::string, uint32_t>{"good.bmp", 0x0000FF},
+                                      {"bad.bmp", Expanded(Red)},
+                                      {"none.bmp", Expanded(Red)}}) {
+        SCOPED_TRACE(file);
+        Screen screen(1600, 1200);
+        Owned table(CreateSurface(TableW, TableH));
+        Owned picture(SolidSurface(10, 10, Red));
+        AttachHdPicture(picture.S, "res/Bitmaps/" + file);
+        EXPECT_EQ(FindHdPicture("res/Bitmaps/" + file) != nullptr, file != "none.bmp");
+        RecordFrame(table.S, {{picture.S, {{0, 0, 10, 10}, 50, 50}}});
+        ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+        EXPECT_EQ(screen.At(110, 110), shown);
+        EXPECT_EQ(screen.At(98, 110), Expanded(Baize));
+    }
+    CloseHdArt();
+    EXPECT_FALSE(OpenHdArt(png, problem));
+    EXPECT_NE(problem.find("twin.png"), std::string::npos) << problem;
+    EXPECT_EQ(FindHdPicture("res/Bitmaps/good.bmp"), nullptr);
+}
