@@ -7,13 +7,29 @@ const std::map<std::string, Bytes>& BuiltArchive() {
     return entries;
 }
 
-const Bytes& Entry(const std::string& name) {
+namespace {
+
+const Bytes& EntryOf(const std::map<std::string, Bytes>& entries, const std::string& name) {
     static const Bytes none;
-    const auto& entries = BuiltArchive();
     const auto it = entries.find(name);
     if (it == entries.end()) {
         ADD_FAILURE() << "no entry " << name;
         return none;
     }
     return it->second;
+}
+
+} // namespace
+
+const Bytes& Entry(const std::string& name) {
+    return EntryOf(BuiltArchive(), name);
+}
+
+const std::map<std::string, Bytes>& BuiltHdArchive() {
+    static const std::map<std::string, Bytes> entries = ReadPak(ReadWholeFile(HEARTS_HD_PAK));
+    return entries;
+}
+
+const Bytes& HdEntry(const std::string& name) {
+    return EntryOf(BuiltHdArchive(), name);
 }

@@ -18,13 +18,18 @@ TEST(SameOutput, RunningTheToolAgainGivesTheSameBytes) {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path dir = pattern;
     const fs::path pak = dir / "res044.pak";
+    const fs::path hdPak = dir / "res044hd.pak";
     const fs::path pictures = dir / "pictures";
     const std::string command = std::string("'") + MKRES_TOOL + "' --decks '" + MKRES_DECKS +
                                 "' --deck-root '" + MKRES_DECK_ROOT + "' --pak '" + pak.string() +
-                                "' --pictures '" + pictures.string() + "'";
+                                "' --pictures '" + pictures.string() + "' --hd-pak '" +
+                                hdPak.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     EXPECT_TRUE(ReadWholeFile(pak.string()) == ReadWholeFile(HEARTS_PAK)) << "archive differs";
+    // The sharp archive's decks are drawn on threads of their own: their timing must not show.
+    EXPECT_TRUE(ReadWholeFile(hdPak.string()) == ReadWholeFile(HEARTS_HD_PAK))
+        << "sharp archive differs";
     std::vector<std::string> pictureNames = {"banner.png"};
     for (const DeckFacts& deck : DeckTable)
         pictureNames.push_back(deck.Picture);
