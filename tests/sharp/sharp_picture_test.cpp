@@ -73,6 +73,18 @@ class SharpPicture : public SharpTable {
         const Snapshot table = ShrinkByArea(CutOut(screen, area), DX.ScreenWidth, DX.ScreenHeight);
         return Psnr(table, BackBufferPicture());
     }
+    // Pixels of the bars beside (or above and below) the table that are not black.
+    int LitBarPixels(const Snapshot& screen) const {
+        const DxRect area = Scale().Area;
+        int lit = 0;
+        for (int y = 0; y < screen.Height; ++y)
+            for (int x = 0; x < screen.Width; ++x) {
+                const bool inside =
+                    x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+                if (!inside && screen.Pixels[static_cast<size_t>(y) * screen.Width + x] != 0) ++lit;
+            }
+        return lit;
+    }
 };
 
 TEST_P(SharpPicture, ShowsTheTableTheGameDrewAtTheFirstTurnAndOnTheScorePage) {
@@ -90,6 +102,7 @@ TEST_P(SharpPicture, ShowsTheTableTheGameDrewAtTheFirstTurnAndOnTheScorePage) {
         std::printf("%s %s: PSNR of the screen shrunk against the back buffer %.2f dB\n",
                     GetParam().Name, moment.Name, psnr);
         EXPECT_GE(psnr, LeastPsnr) << moment.Name;
+        EXPECT_EQ(LitBarPixels(screen), 0) << moment.Name;
     }
 }
 
