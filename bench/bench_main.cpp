@@ -103,6 +103,15 @@ void PrintPart(const CollectingReporter& r, const char* what, const char* counte
     PrintRow({what, FormatSeconds(part), share, "", ""});
 }
 
+void PrintShare(const CollectingReporter& r, const char* benchmark, const char* counter,
+                const char* what) {
+    const double share = r.Counter(benchmark, counter);
+    if (share < 0) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f%% %s", 100 * share, what);
+    PrintRow({"", "", text, "", ""});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,16 +141,43 @@ int main(int argc, char** argv) {
     };
     for (const Compared& c : frames) {
         PrintCompared(reporter, c);
-        const double share = reporter.Counter(c.Benchmark, "redrawn_share");
-        if (share < 0) continue;
-        char text[64];
-        std::snprintf(text, sizeof text, "%.1f%% of the screen drawn and copied", 100 * share);
-        PrintRow({"", "", text, "", ""});
+        PrintShare(reporter, c.Benchmark, "redrawn_share", "of the screen drawn and copied");
     }
     PrintPart(reporter, "  of which unpacking the archive", "unpack_s");
     PrintPart(reporter, "  of which loading the pictures", "pictures_s");
     PrintPart(reporter, "  of which loading the sounds", "sounds_s");
     PrintPart(reporter, "  of which deleting the tree", "delete_s");
+
+    const char* const Classic = "the classic picture, same table";
+    const Compared sharp[] = {
+        {"Sharp frame at 1920x1080 without a graphics card: the busy table, a card flying, the "
+         "pointer moving (recorded frame, changed areas drawn sharp, push)",
+         "BM_SharpBusyTableFrame", "BM_ClassicBusyTableFrame1080", Classic, ""},
+        {"  the busy table drawn whole sharp (first frame, window uncovered)",
+         "BM_SharpBusyTableWholeFrame", "BM_ClassicBusyTableFrame1080", Classic, ""},
+        {"  the score page, the pointer moving", "BM_SharpScorePageFrame",
+         "BM_ClassicScorePageFrame1080", Classic, ""},
+        {"  the score page drawn whole sharp", "BM_SharpScorePageWholeFrame",
+         "BM_ClassicScorePageFrame1080", Classic, ""},
+        {"Classic frame at 1920x1080 (--classic): the same busy table, shown by the software "
+         "renderer",
+         "BM_ClassicBusyTableFrame1080", "BM_CopyBackBufferBytes", Copy, ""},
+        {"  the score page, the pointer moving", "BM_ClassicScorePageFrame1080",
+         "BM_CopyBackBufferBytes", Copy, ""},
+    };
+    for (const Compared& c : sharp) {
+        PrintCompared(reporter, c);
+        PrintShare(reporter, c.Benchmark, "output_share", "of the output drawn and pushed");
+    }
+    PrintCompared(reporter, {"First sharp frame at 1920x1080: the twins it draws decoded and "
+                             "scaled on all cores, the frame drawn whole",
+                             "BM_SharpFirstFrame", nullptr, "", ""});
+    const double allReady = reporter.Counter("BM_SharpFirstFrame", "all_ready_s");
+    const double cpu = reporter.Counter("BM_SharpFirstFrame", "cpu_s");
+    if (allReady > 0 && cpu > 0)
+        PrintRow({"  until every twin of the deck is ready (the rest on helper threads)",
+                  FormatSeconds(allReady), "processor time of all threads: " + FormatSeconds(cpu),
+                  "", ""});
 
     const Compared players[] = {
         {"A computer player's pass choice", "BM_ChoosePassCards", nullptr, "", ""},

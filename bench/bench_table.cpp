@@ -30,6 +30,10 @@ std::string FormatSeconds(double seconds) {
 
 std::string FormatRatio(double ratio) {
     char text[32];
-    std::snprintf(text, sizeof text, ratio >= 10 ? "%.0fx" : "%.1fx", ratio);
+    std::snprintf(text, sizeof text,
+                  ratio >= 10    ? "%.0fx"
+                  : ratio >= 0.1 ? "%.1fx"
+                                 : "%.3fx",
+                  ratio);
     return text;
 }

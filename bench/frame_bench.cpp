@@ -1,22 +1,17 @@
 // What one frame costs, beside copying the back buffer's bytes once.
 
 #include "headless_game.h"
+#include "table_motion.h"
 
-#include "engine/frame_logic.h"
 #include "engine/game_main.h"
-#include "engine/phase_machine.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/display_window.h"
 #include "platform/frame_recording.h"
-#include "platform/input.h"
-#include "scene/image_assets.h"
-#include "scene/scene.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -34,51 +29,10 @@ void BM_CopyBackBufferBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BackBufferBytes));
 }
 
-// RunFrame's work once the frame is to be drawn, up to the copy into the window's texture:
-// the phase step, the background, the scene, the start of the player's choice, the pointer.
-// `whole`: every part of the frame is drawn again, as after the window was uncovered.
+// The recorded frame and the copy into the window's texture.
 void DrawOneFrame(bool whole) {
-    PhaseStep();
-    BeginRecordedFrame(BackBuffer(), whole);
-    DrawBackdrop();
-    DrawTable();
-    StartHumanChoice();
-    DrawMouseCursor(Images.MousePointer, 16, 16, 32, 32, true);
-    FinishRecordedFrame();
+    RecordTableFrame(whole);
     UploadBackBuffer();
-}
-
-// What moves from frame to frame while the game is played: the pointer, one pixel a frame, and
-// at the busy table the trick's last card, flying from the middle of its player's hand to its
-// place in the trick and again, in the game's own number of steps.
-struct Motion {
-    SDL_Window* Window = nullptr;
-    int Frame = 0;
-    CardSprite* Card = nullptr;
-    float FromX = 0, FromY = 0, ToX = 0, ToY = 0;
-
-    void Next() {
-        ++Frame;
-        SDL_WarpMouseInWindow(Window, 400 + Frame % 2, 500);
-        if (Card == nullptr) return;
-        const int steps = std::max(G.FlightFrames, 1);
-        const float t = static_cast<float>(Frame % (steps + 1)) / static_cast<float>(steps);
-        Card->X = FromX + (ToX - FromX) * t;
-        Card->Y = FromY + (ToY - FromY) * t;
-    }
-};
-
-Motion FlightOfTheTricksLastCard() {
-    Motion m;
-    m.Card = &G.TableCards[static_cast<size_t>(G.TableCount - 1)];
-    m.ToX = m.Card->X;
-    m.ToY = m.Card->Y;
-    const int seat = 3;
-    const HandSlots& hand = *HandOfSeat(seat);
-    const CardSprite& middle = hand[static_cast<size_t>(*HandCountOfSeat(seat) / 2)];
-    m.FromX = middle.X;
-    m.FromY = middle.Y;
-    return m;
 }
 
 // In an 800 x 600 window, the texture takes the back buffer's pixels as they are, as a graphics
@@ -90,8 +44,7 @@ void FrameBenchmark(benchmark::State& state, void (*layTable)(), bool flight, bo
         return;
     }
     layTable();
-    Motion motion = flight ? FlightOfTheTricksLastCard() : Motion{};
-    motion.Window = SDL_GetWindowFromID(DisplayWindowId());
+    TableMotion motion = flight ? FlightOfTheTricksLastCard() : PointerMotion();
     // The first frame of a table draws everything.
     motion.Next();
     DrawOneFrame(true);
@@ -123,15 +76,16 @@ void BM_ScorePageWholeFrame(benchmark::State& state) {
     FrameBenchmark(state, LayScorePage, false, true);
 }
 
-// The game's own RunFrame, presenting through the software renderer (scaled to the dummy
-// desktop), without the wait for the next frame. The pointer moves every frame, so every frame
-// is drawn.
+// The game's own RunFrame, presenting the classic picture (hearts --classic) through the
+// software renderer (scaled to the dummy desktop), without the wait for the next frame. The
+// pointer moves every frame, so every frame is drawn.
 void BM_BusyTableRunFrame(benchmark::State& state) {
     std::string error;
     if (!OpenHeadlessGame(true, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
+    UseSharpPicture(false);
     LayBusyTable();
     SetFramePacing(false);
     SDL_Window* window = SDL_GetWindowFromID(DisplayWindowId());
