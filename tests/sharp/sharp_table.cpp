@@ -41,6 +41,9 @@ bool ScorePageUp() {
 }
 
 void SharpTable::SetUp() {
+    // Set first: the tear-down ends the game through it whatever the set-up got to.
+    SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+    SetMessagePump(nullptr);
     const OutputSize& size = GetParam();
     X = std::make_unique<XSession>(size.Width, size.Height);
     ASSERT_TRUE(X->Ready()) << X->Error();
@@ -49,8 +52,6 @@ void SharpTable::SetUp() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("DISPLAY", X->Name().c_str(), 1);
-    SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
-    SetMessagePump(nullptr);
 
     std::string error;
     ASSERT_TRUE(StartHeadlessGame({}, true, HEARTS_APP_DIR, error)) << error;
