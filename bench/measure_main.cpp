@@ -98,6 +98,7 @@ struct Run {
     double DealingShare = -1;
     double WaitingShare = -1;
     long PeakKb = -1;
+    long ResidentKb = -1; // while waiting for the player
     long Threads = -1;
     std::string Problem;
 };
@@ -178,6 +179,7 @@ class Measurement {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             run.WaitingShare = CpuShare(game.Pid(), setup.WaitingSeconds);
             run.PeakKb = StatusKb(game.Pid(), "VmHWM");
+            run.ResidentKb = StatusKb(game.Pid(), "VmRSS");
             run.Threads = StatusKb(game.Pid(), "Threads");
         }
         x.TapKey("Escape");
@@ -230,7 +232,8 @@ std::string Megabytes(const Run& run) {
 }
 
 std::string Threads(const Run& run) {
-    return std::to_string(run.Threads) + " threads";
+    return std::to_string(run.Threads) + " threads, " + std::to_string(run.ResidentKb / 1024) +
+           " MB resident while waiting";
 }
 
 // The rows of the 1920 x 1080 starts: the sharp picture's, each followed by the classic one's.
