@@ -36,6 +36,9 @@ bool SoftwareRenderer = false;
 // times as long as the stretch itself. Then the texture is in the window's format.
 Uint32 TextureFormat = SDL_PIXELFORMAT_RGB565;
 bool RendersInSoftware = false;
+// The last renderer built for the window was SDL's software one: the sharp picture then goes
+// into the window's surface instead, where only what changed is pushed.
+bool RendererWasSoftware = false;
 // The window may not show the last frame presented (see DisplayNeedsRedraw).
 bool RedrawNeeded = true;
 // The texture holds the back buffer as it was last copied.
@@ -148,6 +151,7 @@ bool BuildRenderer() {
     SDL_RendererInfo info;
     RendersInSoftware =
         SDL_GetRendererInfo(Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    RendererWasSoftware = RendersInSoftware;
     if (!BuildTexture()) return false;
     RendererLost = false;
     return true;
@@ -220,7 +224,8 @@ Presenting WantedMode() {
     const bool larger =
         area.right - area.left > DX.ScreenWidth || area.bottom - area.top > DX.ScreenHeight;
     if (!SharpWanted || !larger) return Presenting::BackBuffer;
-    return SoftwareRenderer ? Presenting::SharpIntoWindow : Presenting::SharpWithRenderer;
+    return SoftwareRenderer || RendererWasSoftware ? Presenting::SharpIntoWindow
+                                                   : Presenting::SharpWithRenderer;
 }
 
 // Switches between drawing through a renderer and into the window's surface; a window has
@@ -539,6 +544,7 @@ void CloseDisplay() {
     ForgetHdPictures();
     DropRenderer();
     Mode = Presenting::BackBuffer;
+    RendererWasSoftware = false;
     if (Window != nullptr) SDL_DestroyWindow(Window);
     Window = nullptr;
     RendererLost = false;

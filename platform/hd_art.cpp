@@ -43,12 +43,12 @@ std::string TrimmedName(const std::string& field) {
     return field.substr(0, field.find('\0'));
 }
 
-// "Royal_Royal_QS.BMP" -> "Royal_Royal_QS.png".
-std::string TwinEntryName(const std::string& treeFile) {
+// "Royal_Royal_QS.BMP" -> "Royal_Royal_QS" (then ".png", or ".jpg" for an opaque picture).
+std::string TwinEntryStem(const std::string& treeFile) {
     std::string entry = EntryNameOfTreeFile(treeFile);
     const std::size_t dot = entry.find_last_of('.');
     if (entry.empty() || dot == std::string::npos) return "";
-    return entry.substr(0, dot) + ".png";
+    return entry.substr(0, dot);
 }
 
 bool Refuse(std::string& problem, const std::string& why) {
@@ -94,7 +94,9 @@ void CloseHdArt() {
 namespace {
 std::shared_ptr<HdPicture> TwinOf(const std::string& treeFile) {
     if (!HdArtOpen()) return nullptr;
-    const std::string name = TwinEntryName(treeFile);
+    const std::string stem = TwinEntryStem(treeFile);
+    std::string name = stem + ".png";
+    if (!stem.empty() && !Archive.Entries.contains(name)) name = stem + ".jpg";
     if (const auto read = Archive.Read.find(name); read != Archive.Read.end()) return read->second;
     const auto entry = Archive.Entries.find(name);
     if (entry == Archive.Entries.end() || entry->second.Length <= 0 ||

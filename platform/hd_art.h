@@ -3,7 +3,7 @@
 // draws again at several times its size, drawn from the same artwork, as a PNG with soft
 // (alpha) edges where the small picture has its key colour. An entry is named as the small
 // picture's entry with ".png" for its extension ("Royal_Royal_QS.png" beside
-// "Royal_Royal_QS.BMP").
+// "Royal_Royal_QS.BMP"), or ".jpg" for an opaque picture stored as a JPEG (the backgrounds).
 //
 // The archive is read where it lies, never unpacked: its directory when it is opened, an
 // entry's bytes when a picture asks for its sharp twin. The pictures are decoded only when the
@@ -17,7 +17,7 @@
 
 struct HdPicture {
     std::string Entry;                // its name in the archive
-    std::vector<unsigned char> Bytes; // the PNG file
+    std::vector<unsigned char> Bytes; // the PNG or JPEG file
     // The size of the small picture it stands for, in table pixels: what it covers on the table.
     int ClassicWidth = 0;
     int ClassicHeight = 0;

@@ -5,20 +5,16 @@
 // again in output pixels from the picture's sharp twin (platform/hd_art.h) scaled to the output
 // beforehand, or from the small picture itself, scaled, for a picture that has no twin.
 //
-// Two ways to the screen: with a renderer that has a GPU behind it every step is one textured
-// copy and the whole frame is drawn; without one the steps are blended into the window's own
-// surface, only where the frame changed, and only those rectangles are pushed to the window.
+// The pictures come ready from platform/scaled_pictures.h. Two ways to the screen: with a
+// renderer that has a GPU behind it every step is one textured copy and the whole frame is
+// drawn; without one the steps are blended into the window's own surface, only where the frame
+// changed, and only those rectangles are pushed to the window.
 
 #include "platform/output_scale.h"
 
-#include <SDL.h>
-
+struct SDL_Renderer;
+struct SDL_Window;
 struct DxSurface;
-
-// Makes every twin found so far, and every picture drawn without a twin, ready for `scale`
-// (decoded and scaled, the twins on all cores at once). Done by the drawing below whenever the
-// scale changed; the first frame at a scale waits for it.
-void PrepareHdPictures(const OutputScale& scale);
 
 // The whole frame through the renderer, over a black output (the bars). False, with nothing
 // drawn, when the back buffer's frame is not known step by step: the caller shows the back

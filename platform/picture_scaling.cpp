@@ -13,28 +13,45 @@
 
 namespace {
 
-constexpr unsigned char PngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-uint32_t Big32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
-}
-
-// The size the PNG's IHDR gives, checked before anything is decoded.
-bool PngFitsTheGame(const std::vector<unsigned char>& bytes) {
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) != 0 ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
-        return false;
-    const int64_t width = Big32(bytes.data() + 16), height = Big32(bytes.data() + 20);
-    return width >= 1 && height >= 1 && width <= MaxPictureSide && height <= MaxPictureSide;
-}
-
 SDL_Surface* NewArgb(int width, int height) {
     return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The decoders' layouts pixman reads as they are: SDL_image gives RGB24 for an opaque PNG or a
+// JPEG and RGBA32 for a PNG with alpha; 0 for any other.
+pixman_format_code_t PixmanFormatOf(const SDL_Surface* s) {
+    switch (s->format->format) {
+    case SDL_PIXELFORMAT_RGB24:
+        return PIXMAN_b8g8r8; // bytes R, G, B: a little-endian 0xBBGGRR
+    case SDL_PIXELFORMAT_RGBA32:
+        return PIXMAN_a8b8g8r8;
+    case SDL_PIXELFORMAT_ARGB8888:
+        return PIXMAN_a8r8g8b8;
+    default:
+        return static_cast<pixman_format_code_t>(0);
+    }
 }
 
 uint32_t* RowOf(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) +
                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+// Colour times alpha, in place, for the 32-bit layouts with alpha in the top byte (ARGB8888 and
+// ABGR8888 alike: the three colour bytes are treated the same).
+void Premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        uint32_t* row = RowOf(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            if (a == 0xFF) continue;
+            const auto channel = [&](int shift) {
+                return ((((p >> shift) & 0xFF) * a + 127) / 255) << shift;
+            };
+            row[x] = a << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
 }
 
 // Back from premultiplied alpha, which the filter works in, to the straight alpha SDL blends.
@@ -61,13 +78,19 @@ void Unpremultiply(SDL_Surface* s) {
 } // namespace
 
 SDL_Surface* DecodeHdPicture(const HdPicture& picture) {
-    if (!PngFitsTheGame(picture.Bytes)) return nullptr;
+    PictureHeader header;
+    std::string problem;
+    if (!ReadPictureHeaderOfBytes(picture.Bytes.data(), picture.Bytes.size(), header, problem) ||
+        !PictureFitsTheGame(header) || header.Format == PictureFormat::Bmp)
+        return nullptr;
     SDL_RWops* in =
         SDL_RWFromConstMem(picture.Bytes.data(), static_cast<int>(picture.Bytes.size()));
     if (in == nullptr) return nullptr;
-    SDL_Surface* loaded = IMG_LoadPNG_RW(in);
+    SDL_Surface* loaded =
+        header.Format == PictureFormat::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
     SDL_RWclose(in);
-    if (loaded == nullptr) return nullptr;
+    if (loaded == nullptr || PixmanFormatOf(loaded) != 0) return loaded;
+    // A palette or another layout: made ARGB first.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     return argb;
@@ -75,7 +98,11 @@ SDL_Surface* DecodeHdPicture(const HdPicture& picture) {
 
 SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed) {
     SDL_Surface* argb = NewArgb(picture.Width, picture.Height);
-    if (argb == nullptr) return nullptr;
+    if (argb != nullptr) CopyClassicPicture(picture, keyed, argb);
+    return argb;
+}
+
+void CopyClassicPicture(const DxSurface& picture, bool keyed, SDL_Surface* argb) {
     const bool key = keyed && picture.HasColorKey;
     for (int y = 0; y < picture.Height; ++y) {
         const uint16_t* from = picture.Row(y);
@@ -92,26 +119,32 @@ SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed) {
             to[x] = 0xFF000000u | r << 16 | g << 8 | b;
         }
     }
-    return argb;
 }
 
-SDL_Surface* ScaledPicture(SDL_Surface* from, double contentW, double contentH) {
-    if (from == nullptr || contentW <= 0 || contentH <= 0) return nullptr;
-    const int width = static_cast<int>(std::ceil(contentW)) + ScaledPadding;
-    const int height = static_cast<int>(std::ceil(contentH)) + ScaledPadding;
-    SDL_Surface* premultiplied = NewArgb(from->w, from->h);
-    SDL_Surface* scaled = NewArgb(width, height);
-    if (premultiplied == nullptr || scaled == nullptr ||
-        SDL_PremultiplyAlpha(from->w, from->h, SDL_PIXELFORMAT_ARGB8888, from->pixels, from->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, premultiplied->pixels,
-                             premultiplied->pitch) != 0) {
-        SDL_FreeSurface(premultiplied);
-        SDL_FreeSurface(scaled);
+bool TwinIsOpaque(const HdPicture& picture) {
+    PictureHeader header;
+    std::string problem;
+    return ReadPictureHeaderOfBytes(picture.Bytes.data(), picture.Bytes.size(), header, problem) &&
+           header.Format == PictureFormat::Jpeg;
+}
+
+SDL_Surface* NewScaledSurface(double contentW, double contentH) {
+    if (!(contentW > 0 && contentH > 0 && contentW <= MaxPictureSide * 8 &&
+          contentH <= MaxPictureSide * 8))
         return nullptr;
-    }
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, from->w, from->h,
-                                                      static_cast<uint32_t*>(premultiplied->pixels),
-                                                      premultiplied->pitch);
+    return NewArgb(static_cast<int>(std::ceil(contentW)) + ScaledPadding,
+                   static_cast<int>(std::ceil(contentH)) + ScaledPadding);
+}
+
+bool ScalePictureInto(SDL_Surface* from, SDL_Surface* scaled, double contentW, double contentH) {
+    if (from == nullptr || scaled == nullptr || contentW <= 0 || contentH <= 0) return false;
+    const pixman_format_code_t format = PixmanFormatOf(from);
+    if (format == 0) return false;
+    const int width = scaled->w, height = scaled->h;
+    // pixman filters premultiplied colour: a soft edge's colour must not bleed as if opaque.
+    if (SDL_ISPIXELFORMAT_ALPHA(from->format->format)) Premultiply(from);
+    pixman_image_t* source = pixman_image_create_bits(
+        format, from->w, from->h, static_cast<uint32_t*>(from->pixels), from->pitch);
     pixman_image_t* target = pixman_image_create_bits(
         PIXMAN_a8r8g8b8, width, height, static_cast<uint32_t*>(scaled->pixels), scaled->pitch);
     // Target pixel centres are mapped to the source by the ratio of the sizes.
@@ -120,17 +153,21 @@ SDL_Surface* ScaledPicture(SDL_Surface* from, double contentW, double contentH) 
     pixman_transform_init_scale(&transform, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
     pixman_image_set_transform(source, &transform);
     pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+    // Shrinking averages the source pixels each target pixel covers; enlarging (a picture
+    // without a twin) interpolates between the nearest four.
+    const auto reconstruct = [](double scale) {
+        return scale > 1 ? PIXMAN_KERNEL_IMPULSE : PIXMAN_KERNEL_LINEAR;
+    };
     int count = 0;
     pixman_fixed_t* filter = pixman_filter_create_separable_convolution(
-        &count, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy), PIXMAN_KERNEL_LINEAR,
-        PIXMAN_KERNEL_LINEAR, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
+        &count, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy), reconstruct(sx),
+        reconstruct(sy), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
     pixman_image_set_filter(source, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, filter, count);
     std::free(filter);
     pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width,
                              height);
     pixman_image_unref(source);
     pixman_image_unref(target);
-    SDL_FreeSurface(premultiplied);
     Unpremultiply(scaled);
-    return scaled;
+    return true;
 }

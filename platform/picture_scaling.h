@@ -6,7 +6,7 @@
 
 #include "platform/dx_types.h"
 
-#include <SDL.h>
+struct SDL_Surface;
 
 struct HdPicture;
 
@@ -15,13 +15,26 @@ struct HdPicture;
 // rounded size (see platform/output_scale.h).
 inline constexpr int ScaledPadding = 2;
 
-// The twin's PNG decoded into a new surface; nullptr for bytes that are not a PNG the game can
-// draw (MaxPictureSide either way at most).
+// The twin's PNG (or JPEG, for an opaque picture) decoded into a new surface, in the layout the
+// decoder gives; nullptr for bytes that are not a PNG or JPEG the game can draw (its header
+// says at most MaxPictureSide either way, checked before decoding).
 SDL_Surface* DecodeHdPicture(const HdPicture& picture);
 
 // The small picture itself in ARGB: its key colour transparent when `keyed` (and it has a key).
 SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed);
+// The same into `argb`, an ARGB surface of the picture's size.
+void CopyClassicPicture(const DxSurface& picture, bool keyed, SDL_Surface* argb);
 
-// A new surface showing all of `from` over contentW x contentH output pixels (fractions
-// allowed), starting at its top left corner, plus ScaledPadding. nullptr when out of memory.
-SDL_Surface* ScaledPicture(SDL_Surface* from, double contentW, double contentH);
+// Whether the twin is stored without transparency (a JPEG): copied rather than blended.
+bool TwinIsOpaque(const HdPicture& picture);
+
+// A new ARGB surface, transparent, of the size a picture shown over contentW x contentH output
+// pixels (fractions allowed) is scaled to: rounded up, plus ScaledPadding. nullptr when out of
+// memory.
+SDL_Surface* NewScaledSurface(double contentW, double contentH);
+
+// Draws all of `from` into `into` (made by NewScaledSurface for the same content size) over the
+// content size from its top left corner; the padding repeats the edge. `from` (as
+// DecodeHdPicture or ClassicPictureAsArgb made it) is used up: its colour is premultiplied on
+// the way. False for a `from` of a layout that cannot be scaled.
+bool ScalePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH);

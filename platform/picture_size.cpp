@@ -1,5 +1,6 @@
 #include "platform/picture_size.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstddef>
@@ -109,7 +110,9 @@ void NoteWarning(j_common_ptr info, int level) {
 
 // jpeg_read_header reads the markers up to the first scan and stops: no pixel is decoded.
 // Nothing here may need a destructor, as an error jumps over this function's frames.
-bool ReadJpegSize(std::FILE* in, PictureHeader& header, std::string& problem) {
+// From the open file `in`, or else from the `size` bytes at `bytes`.
+bool ReadJpegSize(std::FILE* in, const unsigned char* bytes, std::size_t size,
+                  PictureHeader& header, std::string& problem) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.Manager);
@@ -122,7 +125,10 @@ bool ReadJpegSize(std::FILE* in, PictureHeader& header, std::string& problem) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, in);
+    if (in != nullptr)
+        jpeg_stdio_src(&info, in);
+    else
+        jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     header.Width = info.image_width;
     header.Height = info.image_height;
@@ -132,13 +138,12 @@ bool ReadJpegSize(std::FILE* in, PictureHeader& header, std::string& problem) {
 
 } // namespace
 
-bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::string& problem) {
-    header = {};
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
-                                                             std::fclose);
-    if (!in) return Unreadable(problem, std::string("it cannot be read: ") + std::strerror(errno));
-    Head head;
-    head.Count = std::fread(head.Bytes, 1, HeadBytes, in.get());
+namespace {
+
+// The header from the first bytes of a picture; a JPEG's markers are read on from `in` or
+// `bytes`, whichever is given.
+bool ReadHeadOf(const Head& head, std::FILE* in, const unsigned char* bytes, std::size_t size,
+                PictureHeader& header, std::string& problem) {
     for (const Match m : {Starts(head, BmpMagic), Starts(head, PngMagic), Starts(head, JpegMagic)})
         if (m == Match::CutShort) return Unreadable(problem, CutShort);
     if (Starts(head, BmpMagic) == Match::Yes) {
@@ -151,10 +156,36 @@ bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::stri
     }
     if (Starts(head, JpegMagic) == Match::Yes) {
         header.Format = PictureFormat::Jpeg;
-        std::rewind(in.get());
-        return ReadJpegSize(in.get(), header, problem);
+        if (in != nullptr) std::rewind(in);
+        return ReadJpegSize(in, bytes, size, header, problem);
     }
     return Unreadable(problem, "not a BMP, PNG or JPEG file");
+}
+
+} // namespace
+
+bool ReadPictureHeader(const std::string& file, PictureHeader& header, std::string& problem) {
+    header = {};
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                             std::fclose);
+    if (!in) return Unreadable(problem, std::string("it cannot be read: ") + std::strerror(errno));
+    Head head;
+    head.Count = std::fread(head.Bytes, 1, HeadBytes, in.get());
+    return ReadHeadOf(head, in.get(), nullptr, 0, header, problem);
+}
+
+bool ReadPictureHeaderOfBytes(const unsigned char* bytes, std::size_t size, PictureHeader& header,
+                              std::string& problem) {
+    header = {};
+    Head head;
+    head.Count = std::min(size, HeadBytes);
+    std::memcpy(head.Bytes, bytes, head.Count);
+    return ReadHeadOf(head, nullptr, bytes, size, header, problem);
+}
+
+bool PictureFitsTheGame(const PictureHeader& header) {
+    return header.Width >= 1 && header.Height >= 1 && header.Width <= MaxPictureSide &&
+           header.Height <= MaxPictureSide;
 }
 
 std::string SizeText(int64_t width, int64_t height) {

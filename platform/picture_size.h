@@ -3,6 +3,7 @@
 // read from the first bytes of a Windows bitmap, a PNG or a JPEG. A picture's header is a few
 // bytes while its pixels can be gigabytes, so the loaders ask here first.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,13 @@ struct PictureHeader {
     int64_t Width = 0;
     int64_t Height = 0;
 };
+
+// The same for a picture held in memory.
+bool ReadPictureHeaderOfBytes(const unsigned char* bytes, std::size_t size, PictureHeader& header,
+                              std::string& problem);
+
+// At least one pixel and at most MaxPictureSide either way.
+bool PictureFitsTheGame(const PictureHeader& header);
 
 // "width x height", as the messages give a size.
 std::string SizeText(int64_t width, int64_t height);

@@ -10,6 +10,7 @@
 #include "engine/phase_machine.h"
 #include "platform/display.h"
 #include "platform/display_window.h"
+#include "platform/frame_recording.h"
 #include "platform/input.h"
 #include "platform/shutdown.h"
 #include "platform/tick_count.h"
@@ -156,8 +157,8 @@ FrameInput Person() {
 }
 
 // Whole deals with every phase, the score page and the next match, frame by frame as the
-// program runs them (the picture drawn and presented when it changed), once the first deal has
-// shown them all.
+// program runs them (the picture recorded, drawn and presented when it changed), once the first
+// deal has shown them all.
 using MatchAllocations = GameAllocations;
 
 TEST_P(MatchAllocations, WholeMatchesAllocateNothingAfterTheFirstDeal) {
@@ -179,12 +180,14 @@ TEST_P(MatchAllocations, WholeMatchesAllocateNothingAfterTheFirstDeal) {
         TakeSceneSignature(now);
         const bool draw = !(now == shown);
         if (draw) {
+            BeginRecordedFrame(BackBuffer(), false);
             DrawBackdrop();
             DrawTable();
         }
         StartHumanChoice();
         if (draw) {
             DrawMouseCursor(Images.MousePointer, 16, 16, 32, 32, true);
+            FinishRecordedFrame();
             PresentFrame();
             shown = now;
         }

@@ -209,12 +209,14 @@ TEST_F(RecordedTable, PlayedDealsDrawTheSamePicturesAsDrawingEveryFrameWhole) {
 }
 
 // The game's own frame driver on a headless window: what the renderer shows after partial
-// copies into the texture is what a copy of the whole back buffer shows.
+// copies into the texture is what a copy of the whole back buffer shows. The classic picture,
+// as `hearts --classic` draws it at every size.
 class RecordedWindow : public GameFrames {
   protected:
     void SetUp() override {
         GameFrames::SetUp();
         if (HasFatalFailure()) return;
+        UseSharpPicture(false);
         Window = SDL_GetWindowFromID(DisplayWindowId());
     }
 

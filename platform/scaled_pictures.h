@@ -1,0 +1,36 @@
+#pragma once
+// The pictures the sharp presenter draws, made ready at the output's scale and kept while the
+// scale stays: the twins (platform/hd_art.h), decoded and shrunk, and the small pictures that
+// have none, enlarged.
+//
+// The first frame at a scale makes the twins it draws at once, on all cores, and hands the rest
+// to threads of their own while the game goes on; a later frame that draws one of those before
+// they are done waits for them. Everything every later frame needs is allocated by that first
+// frame: the surfaces the threads fill, and SDL's blit map of each onto the window's surface,
+// so that frames after it allocate nothing.
+
+#include "platform/output_scale.h"
+
+#include <vector>
+
+struct DrawStep;
+struct DxSurface;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+// Makes the twins found so far ready for `scale` (dropping what was made for another): those
+// `steps` draw at once, the others on other threads. They are drawn either onto `window` or
+// through `renderer`, whichever is given.
+void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>* steps,
+                           SDL_Surface* window, SDL_Renderer* renderer);
+
+// The picture to draw for `source` (its key colour left out when `keyed`) at the prepared scale;
+// nullptr when it cannot be made.
+SDL_Surface* ScaledPictureOf(const DxSurface& source, bool keyed);
+// The same as a texture of `renderer`.
+SDL_Texture* ScaledTextureOf(SDL_Renderer* renderer, const DxSurface& source, bool keyed);
+
+// The textures go with their renderer (before it is destroyed); the pictures with the display.
+void ForgetScaledTextures();
+void ForgetScaledPictures();
