@@ -87,6 +87,7 @@ bool DrawHdFrame(SDL_Renderer* renderer, const DxSurface& backBuffer, const Outp
     const std::vector<DrawStep>* steps = StepsOfLastFrame(backBuffer);
     if (steps == nullptr) return false;
     PrepareScaledPictures(scale, steps, nullptr, renderer);
+    if (!ScaledPicturesReady(*steps)) return false;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const DrawStep& step : *steps)
@@ -103,21 +104,22 @@ bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const 
     const std::vector<DrawStep>* steps = StepsOfLastFrame(backBuffer);
     const std::vector<DxRect>* areas = nullptr;
     const bool onlyAreas = TakeRedrawnAreas(backBuffer, areas);
-    const bool all = whole || steps == nullptr || !onlyAreas || target != Hd.Window ||
-                     !(scale == Hd.WindowScale);
     PrepareScaledPictures(scale, steps, target, nullptr);
+    const bool sharp = steps != nullptr && ScaledPicturesReady(*steps);
+    const bool all =
+        whole || !sharp || !onlyAreas || target != Hd.Window || !(scale == Hd.WindowScale);
     if (all) {
         SDL_SetClipRect(target, nullptr);
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-        if (steps == nullptr) {
+        if (!sharp) {
             DrawStepIntoSurface(target, WholeBackBuffer(backBuffer), scale);
         } else {
             for (const DrawStep& step : *steps)
                 DrawStepIntoSurface(target, step, scale);
         }
         const bool pushed = SDL_UpdateWindowSurface(window) == 0;
-        // A frame not known step by step leaves nothing for the next one to draw over.
-        Hd.Window = steps != nullptr && pushed ? target : nullptr;
+        // A frame drawn from the back buffer leaves nothing for the next one to draw over.
+        Hd.Window = sharp && pushed ? target : nullptr;
         Hd.WindowScale = scale;
         return pushed;
     }

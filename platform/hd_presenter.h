@@ -17,13 +17,14 @@ struct SDL_Window;
 struct DxSurface;
 
 // The whole frame through the renderer, over a black output (the bars). False, with nothing
-// drawn, when the back buffer's frame is not known step by step: the caller shows the back
-// buffer itself then.
+// drawn, when the back buffer's frame is not known step by step or its pictures are not ready
+// yet: the caller shows the back buffer itself then.
 bool DrawHdFrame(SDL_Renderer* renderer, const DxSurface& backBuffer, const OutputScale& scale);
 
 // Into `window`'s surface and pushed: what changed since the last frame drawn this way, or
 // everything when `whole`, the scale or the surface changed, or the frame is not known step by
-// step (then the back buffer itself is drawn, scaled). False when the window has no surface.
+// step or its pictures are not ready yet (then the back buffer itself is drawn, scaled). False
+// when the window has no surface.
 bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const OutputScale& scale,
                          bool whole);
 

@@ -1,6 +1,7 @@
 #include "platform/picture_scaling.h"
 
 #include "platform/hd_art.h"
+#include "platform/jpeg_errors.h"
 #include "platform/picture_size.h"
 #include "platform/surface_record.h"
 
@@ -75,14 +76,58 @@ void Unpremultiply(SDL_Surface* s) {
     }
 }
 
+// libjpeg decodes a JPEG at n/8 of its size (n from 1 to 8) as cheaply as whole, or cheaper:
+// the smallest n that still gives at least the size shown, straight into ARGB. Nothing here
+// may need a destructor, as an error jumps over this function's frames.
+SDL_Surface* DecodeJpegAtLeast(const std::vector<unsigned char>& bytes, double shownW,
+                               double shownH) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    UseJpegErrors(info, errors);
+    SDL_Surface* volatile decoded = nullptr;
+    if (setjmp(errors.Back) != 0) {
+        jpeg_destroy_decompress(&info);
+        SDL_FreeSurface(decoded);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.scale_denom = 8;
+    info.scale_num = 8;
+    for (unsigned n = 1; n < 8; ++n)
+        if (info.image_width * n / 8.0 >= shownW && info.image_height * n / 8.0 >= shownH) {
+            info.scale_num = n;
+            break;
+        }
+    // Bytes B, G, R, A (A always opaque): ARGB8888 as a little-endian number.
+    info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_start_decompress(&info);
+    decoded = NewArgb(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (decoded == nullptr) {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(RowOf(decoded, static_cast<int>(info.output_scanline)));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return decoded;
+}
+
 } // namespace
 
-SDL_Surface* DecodeHdPicture(const HdPicture& picture) {
+SDL_Surface* DecodeHdPicture(const HdPicture& picture, double shownW, double shownH) {
     PictureHeader header;
     std::string problem;
     if (!ReadPictureHeaderOfBytes(picture.Bytes.data(), picture.Bytes.size(), header, problem) ||
         !PictureFitsTheGame(header) || header.Format == PictureFormat::Bmp)
         return nullptr;
+    if (header.Format == PictureFormat::Jpeg)
+        return DecodeJpegAtLeast(picture.Bytes, shownW, shownH);
     SDL_RWops* in =
         SDL_RWFromConstMem(picture.Bytes.data(), static_cast<int>(picture.Bytes.size()));
     if (in == nullptr) return nullptr;

@@ -17,8 +17,9 @@ inline constexpr int ScaledPadding = 2;
 
 // The twin's PNG (or JPEG, for an opaque picture) decoded into a new surface, in the layout the
 // decoder gives; nullptr for bytes that are not a PNG or JPEG the game can draw (its header
-// says at most MaxPictureSide either way, checked before decoding).
-SDL_Surface* DecodeHdPicture(const HdPicture& picture);
+// says at most MaxPictureSide either way, checked before decoding). A JPEG is decoded at the
+// smallest of its eighths that still covers shownW x shownH output pixels.
+SDL_Surface* DecodeHdPicture(const HdPicture& picture, double shownW, double shownH);
 
 // The small picture itself in ARGB: its key colour transparent when `keyed` (and it has a key).
 SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed);

@@ -8,9 +8,7 @@
 #include <cstring>
 #include <memory>
 
-// libjpeg's headers are plain C and expect FILE to be declared before them.
-#include <jerror.h>
-#include <jpeglib.h>
+#include "platform/jpeg_errors.h"
 
 namespace {
 
@@ -87,27 +85,6 @@ bool ReadPngSize(const Head& head, PictureHeader& header, std::string& problem) 
     return true;
 }
 
-// libjpeg ends the process on an error unless the error handler jumps back out of it.
-struct JpegErrors {
-    jpeg_error_mgr Manager; // first: libjpeg hands the handlers this one
-    std::jmp_buf Back;
-    char Message[JMSG_LENGTH_MAX];
-    bool RanOut = false;
-};
-
-[[noreturn]] void JumpBack(j_common_ptr info) {
-    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    (*info->err->format_message)(info, errors->Message);
-    std::longjmp(errors->Back, 1);
-}
-
-// Warnings are not printed; the one that matters is the file ending before the header did,
-// which libjpeg only warns about (and then reads on as if the data had ended).
-void NoteWarning(j_common_ptr info, int level) {
-    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) errors->RanOut = true;
-}
-
 // jpeg_read_header reads the markers up to the first scan and stops: no pixel is decoded.
 // Nothing here may need a destructor, as an error jumps over this function's frames.
 // From the open file `in`, or else from the `size` bytes at `bytes`.
@@ -115,9 +92,7 @@ bool ReadJpegSize(std::FILE* in, const unsigned char* bytes, std::size_t size,
                   PictureHeader& header, std::string& problem) {
     jpeg_decompress_struct info;
     JpegErrors errors;
-    info.err = jpeg_std_error(&errors.Manager);
-    errors.Manager.error_exit = JumpBack;
-    errors.Manager.emit_message = NoteWarning;
+    UseJpegErrors(info, errors);
     if (setjmp(errors.Back) != 0) {
         jpeg_destroy_decompress(&info);
         problem = errors.RanOut ? std::string(CutShort)

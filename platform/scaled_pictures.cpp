@@ -34,24 +34,30 @@ struct Scaled {
     State Now = State::Waiting;
     // For a picture drawn without a twin: the small picture's pixels it was made from.
     uint64_t Version = 0;
+    // For a twin being made: its place in the running job.
+    std::size_t Slot = 0;
 };
 
 // A twin by its HdPicture (the score lines' twelve fonts share one), a picture without one by
 // its surface and whether its key colour is left out.
 using PictureKey = std::pair<const void*, bool>;
 
-// Twins being filled in on other threads: each into its surface, made beforehand.
-struct PendingTwins {
+// Twins being filled in on other threads, each into its surface made beforehand, in order (the
+// ones the first frame draws first). The game reads a twin's result without waiting.
+struct TwinJob {
     std::vector<std::shared_ptr<const HdPicture>> Twins;
     std::vector<SDL_Surface*> Into;
-    std::vector<char> Filled;
-    std::future<void> Done;
+    // Per twin: 0 while it is being made, 1 filled in, 2 failed.
+    std::unique_ptr<std::atomic<int>[]> Result;
+    std::atomic<std::size_t> Next{0};
+    std::atomic<std::size_t> Finished{0};
+    std::vector<std::thread> Threads;
 };
 
 struct ScaledStore {
     OutputScale Scale{};
     std::map<PictureKey, Scaled> Pictures;
-    std::unique_ptr<PendingTwins> Pending;
+    std::unique_ptr<TwinJob> Job;
     SDL_Renderer* TexturesOf = nullptr;
 };
 ScaledStore Store;
@@ -64,9 +70,9 @@ double ContentHeight(int classicHeight) {
 }
 
 bool FillTwin(const HdPicture& twin, SDL_Surface* into) {
-    SDL_Surface* decoded = DecodeHdPicture(twin);
-    const bool filled = ScalePictureInto(decoded, into, ContentWidth(twin.ClassicWidth),
-                                         ContentHeight(twin.ClassicHeight));
+    const double w = ContentWidth(twin.ClassicWidth), h = ContentHeight(twin.ClassicHeight);
+    SDL_Surface* decoded = DecodeHdPicture(twin, w, h);
+    const bool filled = ScalePictureInto(decoded, into, w, h);
     SDL_FreeSurface(decoded);
     return filled;
 }
@@ -128,23 +134,6 @@ void Release(Scaled& p) {
     p = {};
 }
 
-// A twin filled in (or not): ready to draw, its texture (made beforehand) given its pixels.
-void Finish(Scaled& entry, bool filled) {
-    entry.Now = filled ? State::Ready : State::Failed;
-    if (filled && entry.Texture != nullptr)
-        SDL_UpdateTexture(entry.Texture, nullptr, entry.Pixels->pixels, entry.Pixels->pitch);
-}
-
-// Waits for the twins being filled in on other threads, which are ready to draw then.
-void CollectPending() {
-    if (Store.Pending == nullptr) return;
-    PendingTwins& job = *Store.Pending;
-    job.Done.wait();
-    for (std::size_t i = 0; i < job.Twins.size(); ++i)
-        Finish(Store.Pictures[{job.Twins[i].get(), false}], job.Filled[i] != 0);
-    Store.Pending.reset();
-}
-
 // A texture for `pixels`, blended or copied as the surface is.
 SDL_Texture* NewTextureFor(SDL_Renderer* renderer, SDL_Surface* pixels, bool upload) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -158,29 +147,57 @@ SDL_Texture* NewTextureFor(SDL_Renderer* renderer, SDL_Surface* pixels, bool upl
     return texture;
 }
 
-// Fills `twins` into `into` on all cores; `filled` says which worked.
-void FillTwins(const std::vector<std::shared_ptr<const HdPicture>>& twins,
-               const std::vector<SDL_Surface*>& into, std::vector<char>& filled) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < twins.size(); i = next++)
-            filled[i] = FillTwin(*twins[i], into[i]) ? 1 : 0;
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> helpers;
-    // SDL keeps an error message per thread, freed only for threads it made itself.
-    for (std::size_t i = 1; i < std::min(cores, twins.size()); ++i)
-        helpers.emplace_back([&] {
-            work();
-            SDL_TLSCleanup();
-        });
-    work();
-    for (std::thread& t : helpers)
+// A twin's result, once its thread has given it: ready to draw (its texture, made beforehand,
+// given its pixels) or failed.
+State Poll(Scaled& entry) {
+    if (entry.Now != State::Waiting || Store.Job == nullptr) return entry.Now;
+    const int result = Store.Job->Result[entry.Slot].load(std::memory_order_acquire);
+    if (result == 0) return State::Waiting;
+    entry.Now = result == 1 ? State::Ready : State::Failed;
+    if (entry.Now == State::Ready && entry.Texture != nullptr)
+        SDL_UpdateTexture(entry.Texture, nullptr, entry.Pixels->pixels, entry.Pixels->pitch);
+    return entry.Now;
+}
+
+// Waits for the job's threads; every twin it made has its result then.
+void EndJob() {
+    if (Store.Job == nullptr) return;
+    for (std::thread& t : Store.Job->Threads)
         t.join();
+    for (const std::shared_ptr<const HdPicture>& twin : Store.Job->Twins)
+        Poll(Store.Pictures[{twin.get(), false}]);
+    Store.Job.reset();
+}
+
+void RunJob(TwinJob& job) {
+    for (std::size_t i = job.Next++; i < job.Twins.size(); i = job.Next++) {
+        const bool filled = FillTwin(*job.Twins[i], job.Into[i]);
+        job.Result[i].store(filled ? 1 : 2, std::memory_order_release);
+        ++job.Finished;
+    }
+    // SDL keeps an error message per thread, freed only for threads it made itself.
+    SDL_TLSCleanup();
+}
+
+// The job's threads leave one core to the game, where there is more than one.
+void StartJob(std::vector<std::shared_ptr<const HdPicture>> twins, std::vector<SDL_Surface*> into) {
+    EndJob();
+    auto job = std::make_unique<TwinJob>();
+    job->Twins = std::move(twins);
+    job->Into = std::move(into);
+    job->Result = std::make_unique<std::atomic<int>[]>(job->Twins.size());
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min(std::max<std::size_t>(cores - 1, 1), job->Twins.size());
+    // The decoders are set up once, before the threads use them.
+    IMG_Init(IMG_INIT_PNG);
+    TwinJob& running = *job;
+    for (std::size_t i = 0; i < threads; ++i)
+        running.Threads.emplace_back([&running] { RunJob(running); });
+    Store.Job = std::move(job);
 }
 
 void ForgetAll() {
-    CollectPending();
+    EndJob();
     for (auto& [key, picture] : Store.Pictures)
         Release(picture);
     Store.Pictures.clear();
@@ -189,13 +206,6 @@ void ForgetAll() {
 bool HasTwin(const DxSurface& source) {
     return source.Hd != nullptr && source.Hd->ClassicWidth == source.Width &&
            source.Hd->ClassicHeight == source.Height;
-}
-
-bool Pending(const HdPicture* twin) {
-    if (Store.Pending == nullptr) return false;
-    for (const std::shared_ptr<const HdPicture>& t : Store.Pending->Twins)
-        if (t.get() == twin) return true;
-    return false;
 }
 
 } // namespace
@@ -210,22 +220,23 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
         ForgetAll();
         Store.Scale = scale;
     }
-    if (Store.Pending != nullptr &&
-        Store.Pending->Done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        CollectPending();
+    if (Store.Job != nullptr && Store.Job->Finished == Store.Job->Twins.size()) EndJob();
     std::vector<std::shared_ptr<const HdPicture>> fresh;
     for (const std::shared_ptr<const HdPicture>& twin : FoundHdPictures())
         if (twin->ClassicWidth > 0 && !Store.Pictures.contains({twin.get(), false}))
             fresh.push_back(twin);
     if (fresh.empty()) return;
 
+    // The twins this frame draws are made first.
     std::set<const HdPicture*> drawnNow;
     if (steps != nullptr)
         for (const DrawStep& step : *steps)
             if (step.Source != nullptr && HasTwin(*step.Source))
                 drawnNow.insert(step.Source->Hd.get());
-    std::vector<std::shared_ptr<const HdPicture>> now, later;
-    std::vector<SDL_Surface*> intoNow, intoLater;
+    std::stable_partition(fresh.begin(), fresh.end(),
+                          [&](const auto& twin) { return drawnNow.contains(twin.get()); });
+    std::vector<std::shared_ptr<const HdPicture>> twins;
+    std::vector<SDL_Surface*> into;
     for (const std::shared_ptr<const HdPicture>& twin : fresh) {
         Scaled& entry = Store.Pictures[{twin.get(), false}];
         entry.Pixels =
@@ -238,42 +249,41 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
                                 TwinIsOpaque(*twin) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         BuildBlitMap(entry.Pixels, window);
         if (renderer != nullptr) entry.Texture = NewTextureFor(renderer, entry.Pixels, false);
-        const bool drawn = drawnNow.contains(twin.get());
-        (drawn ? now : later).push_back(twin);
-        (drawn ? intoNow : intoLater).push_back(entry.Pixels);
+        entry.Slot = twins.size();
+        twins.push_back(twin);
+        into.push_back(entry.Pixels);
     }
-    // The decoders are set up once, before the threads use them.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    std::vector<char> filled(now.size(), 0);
-    FillTwins(now, intoNow, filled);
-    for (std::size_t i = 0; i < now.size(); ++i)
-        Finish(Store.Pictures[{now[i].get(), false}], filled[i] != 0);
-    if (later.empty()) return;
-    // One job at a time: twins found while one runs wait for it.
-    CollectPending();
-    auto job = std::make_unique<PendingTwins>();
-    job->Twins = std::move(later);
-    job->Into = std::move(intoLater);
-    job->Filled.assign(job->Twins.size(), 0);
-    PendingTwins& running = *job;
-    running.Done = std::async(
-        std::launch::async, [&running] { FillTwins(running.Twins, running.Into, running.Filled); });
-    Store.Pending = std::move(job);
+    // Twins found while a job runs wait for it: its slots are not theirs.
+    if (!twins.empty()) StartJob(std::move(twins), std::move(into));
+}
+
+bool ScaledPicturesReady(const std::vector<DrawStep>& steps) {
+    for (const DrawStep& step : steps) {
+        if (step.Source == nullptr || !HasTwin(*step.Source)) continue;
+        const auto found = Store.Pictures.find({step.Source->Hd.get(), false});
+        if (found != Store.Pictures.end() && Poll(found->second) == State::Waiting) return false;
+    }
+    return true;
+}
+
+void WaitForScaledPictures() {
+    EndJob();
 }
 
 namespace {
 
-// The picture a step draws: the twin when it is ready (waited for while other threads fill it
-// in), else the small picture scaled, made the first time it is drawn.
+// The picture a step draws: the twin (waited for while its thread makes it), else the small
+// picture scaled, made the first time it is drawn.
 Scaled* EntryOf(const DxSurface& source, bool keyed) {
     if (HasTwin(source)) {
-        const PictureKey key{source.Hd.get(), false};
-        if (Pending(source.Hd.get())) CollectPending();
-        auto found = Store.Pictures.find(key);
+        auto found = Store.Pictures.find({source.Hd.get(), false});
         if (found == Store.Pictures.end()) {
             PrepareScaledPictures(Store.Scale, nullptr, nullptr, Store.TexturesOf);
-            CollectPending();
-            found = Store.Pictures.find(key);
+            found = Store.Pictures.find({source.Hd.get(), false});
+        }
+        if (found != Store.Pictures.end() && Poll(found->second) == State::Waiting) {
+            EndJob();
+            Poll(found->second);
         }
         if (found != Store.Pictures.end() && found->second.Now == State::Ready)
             return &found->second;

@@ -3,11 +3,11 @@
 // scale stays: the twins (platform/hd_art.h), decoded and shrunk, and the small pictures that
 // have none, enlarged.
 //
-// The first frame at a scale makes the twins it draws at once, on all cores, and hands the rest
-// to threads of their own while the game goes on; a later frame that draws one of those before
-// they are done waits for them. Everything every later frame needs is allocated by that first
-// frame: the surfaces the threads fill, and SDL's blit map of each onto the window's surface,
-// so that frames after it allocate nothing.
+// The first frame at a scale hands the twins to threads of their own, those it draws first, and
+// the game goes on: until the twins a frame draws are ready, the presenter shows that frame
+// from the back buffer, scaled (a few frames at the start). Everything every later frame needs
+// is allocated by that first frame: the surfaces the threads fill, and SDL's blit map of each
+// onto the window's surface, so that frames after it allocate nothing.
 
 #include "platform/output_scale.h"
 
@@ -24,6 +24,11 @@ struct SDL_Texture;
 // through `renderer`, whichever is given.
 void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>* steps,
                            SDL_Surface* window, SDL_Renderer* renderer);
+
+// True when every twin `steps` draw is ready (or failed, and drawn from the small picture).
+bool ScaledPicturesReady(const std::vector<DrawStep>& steps);
+// Waits until the threads have made every twin.
+void WaitForScaledPictures();
 
 // The picture to draw for `source` (its key colour left out when `keyed`) at the prepared scale;
 // nullptr when it cannot be made.

@@ -8,6 +8,7 @@
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/hd_presenter.h"
+#include "platform/scaled_pictures.h"
 #include "platform/screen_mapping.h"
 #include "platform/surfaces.h"
 #include "support/pak_bytes.h"
@@ -165,6 +166,9 @@ TEST(SharpPresenter, APictureWithATwinIsDrawnFromItAndFromItselfWhenTheTwinIsBro
         AttachHdPicture(picture.S, "res/Bitmaps/" + file);
         EXPECT_EQ(FindHdPicture("res/Bitmaps/" + file) != nullptr, file != "none.bmp");
         RecordFrame(table.S, {{picture.S, {{0, 0, 10, 10}, 50, 50}}});
+        // The first frame hands the twins to their threads and shows the small picture.
+        ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+        WaitForScaledPictures();
         ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
         EXPECT_EQ(screen.At(110, 110), shown);
         EXPECT_EQ(screen.At(98, 110), Expanded(Baize));
