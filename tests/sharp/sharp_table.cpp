@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/display_window.h"
+#include "platform/scaled_pictures.h"
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
@@ -81,6 +82,10 @@ bool SharpTable::PlayUntil(bool (*moment)()) {
         Match->Frame();
     if (!moment()) return false;
     RunFrame();
+    // That frame handed the sharp pictures to their threads and showed the back buffer scaled:
+    // once they are ready the moment is shown again.
+    WaitForScaledPictures();
+    ShowAgain(true);
     return Messages.empty();
 }
 
