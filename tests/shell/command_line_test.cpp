@@ -26,6 +26,11 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
           .SlowerCardSpeed = true},
          ""},
         {"deck with an equals sign", {"--deck=Alten"}, CommandLineVerdict::Run, {.Deck = 3}, ""},
+        {"the classic picture",
+         {"--classic"},
+         CommandLineVerdict::Run,
+         {.ClassicPicture = true},
+         ""},
         {"the toolkit's own",
          {"-display", ":3", "-style", "fusion"},
          CommandLineVerdict::Run,
@@ -64,6 +69,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.JackOfDiamonds, c.Expected.JackOfDiamonds);
         EXPECT_EQ(options.Partnership, c.Expected.Partnership);
         EXPECT_EQ(options.SlowerCardSpeed, c.Expected.SlowerCardSpeed);
+        EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
     }
 }
 
