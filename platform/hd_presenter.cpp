@@ -1,6 +1,7 @@
 #include "platform/hd_presenter.h"
 
 #include "platform/frame_recording.h"
+#include "platform/picture_scaling.h"
 #include "platform/scaled_pictures.h"
 #include "platform/surface_record.h"
 
@@ -38,18 +39,11 @@ PlacedStep Place(const DrawStep& step, const OutputScale& scale) {
     return placed;
 }
 
-void Expand565(uint16_t color, Uint8& r, Uint8& g, Uint8& b) {
-    r = static_cast<Uint8>((color >> 11) << 3 | (color >> 13));
-    g = static_cast<Uint8>(((color >> 5) & 63) << 2 | ((color >> 9) & 3));
-    b = static_cast<Uint8>((color & 31) << 3 | ((color >> 2) & 7));
-}
-
 void DrawStepWithRenderer(SDL_Renderer* renderer, const DrawStep& step, const OutputScale& scale) {
     const PlacedStep placed = Place(step, scale);
     if (step.Source == nullptr) {
-        Uint8 r, g, b;
-        Expand565(step.Color, r, g, b);
-        SDL_SetRenderDrawColor(renderer, r, g, b, 255);
+        const uint32_t rgb = ExpandRgb565(step.Color);
+        SDL_SetRenderDrawColor(renderer, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF, 255);
         SDL_RenderFillRect(renderer, &placed.To);
         return;
     }
@@ -60,9 +54,9 @@ void DrawStepWithRenderer(SDL_Renderer* renderer, const DrawStep& step, const Ou
 void DrawStepIntoSurface(SDL_Surface* target, const DrawStep& step, const OutputScale& scale) {
     PlacedStep placed = Place(step, scale);
     if (step.Source == nullptr) {
-        Uint8 r, g, b;
-        Expand565(step.Color, r, g, b);
-        SDL_FillRect(target, &placed.To, SDL_MapRGB(target->format, r, g, b));
+        const uint32_t rgb = ExpandRgb565(step.Color);
+        SDL_FillRect(target, &placed.To,
+                     SDL_MapRGB(target->format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF));
         return;
     }
     if (SDL_Surface* picture = ScaledPictureOf(*step.Source, step.UseColorKey))

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -38,42 +39,32 @@ uint32_t* RowOf(SDL_Surface* s, int y) {
                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
-// Colour times alpha, in place, for the 32-bit layouts with alpha in the top byte (ARGB8888 and
-// ABGR8888 alike: the three colour bytes are treated the same).
-void Premultiply(SDL_Surface* s) {
+// Gives every pixel of a 32-bit surface with alpha in the top byte (ARGB8888 and ABGR8888
+// alike: the three colour bytes are treated the same) whose alpha is not 255 each colour byte
+// made anew by `channel(colour, alpha)`.
+template <typename Channel> void ChangeTranslucentPixels(SDL_Surface* s, Channel channel) {
     for (int y = 0; y < s->h; ++y) {
         uint32_t* row = RowOf(s, y);
         for (int x = 0; x < s->w; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
             if (a == 0xFF) continue;
-            const auto channel = [&](int shift) {
-                return ((((p >> shift) & 0xFF) * a + 127) / 255) << shift;
-            };
-            row[x] = a << 24 | channel(16) | channel(8) | channel(0);
+            const auto at = [&](int shift) { return channel((p >> shift) & 0xFF, a) << shift; };
+            row[x] = a << 24 | at(16) | at(8) | at(0);
         }
     }
 }
 
-// Back from premultiplied alpha, which the filter works in, to the straight alpha SDL blends.
+// Colour times alpha, in place: pixman filters premultiplied colour.
+void Premultiply(SDL_Surface* s) {
+    ChangeTranslucentPixels(s, [](uint32_t c, uint32_t a) { return (c * a + 127) / 255; });
+}
+
+// Back from premultiplied alpha to the straight alpha SDL blends.
 void Unpremultiply(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        uint32_t* row = RowOf(s, y);
-        for (int x = 0; x < s->w; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            if (a == 0xFF) continue;
-            if (a == 0) {
-                row[x] = 0;
-                continue;
-            }
-            const auto channel = [&](int shift) {
-                const uint32_t c = (((p >> shift) & 0xFF) * 255 + a / 2) / a;
-                return (c > 255 ? 255 : c) << shift;
-            };
-            row[x] = a << 24 | channel(16) | channel(8) | channel(0);
-        }
-    }
+    ChangeTranslucentPixels(s, [](uint32_t c, uint32_t a) {
+        return a == 0 ? 0 : std::min<uint32_t>((c * 255 + a / 2) / a, 255);
+    });
 }
 
 // libjpeg decodes a JPEG at n/8 of its size (n from 1 to 8) as cheaply as whole, or cheaper:
@@ -141,6 +132,12 @@ SDL_Surface* DecodeHdPicture(const HdPicture& picture, double shownW, double sho
     return argb;
 }
 
+uint32_t ExpandRgb565(uint16_t c) {
+    const uint32_t r = (c >> 11) << 3 | (c >> 13), g = ((c >> 5) & 63) << 2 | ((c >> 9) & 3);
+    const uint32_t b = (c & 31) << 3 | ((c >> 2) & 7);
+    return r << 16 | g << 8 | b;
+}
+
 SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed) {
     SDL_Surface* argb = NewArgb(picture.Width, picture.Height);
     if (argb != nullptr) CopyClassicPicture(picture, keyed, argb);
@@ -158,10 +155,7 @@ void CopyClassicPicture(const DxSurface& picture, bool keyed, SDL_Surface* argb)
                 to[x] = 0;
                 continue;
             }
-            const uint32_t r = (p >> 11) << 3 | (p >> 13),
-                           g = ((p >> 5) & 63) << 2 | ((p >> 9) & 3);
-            const uint32_t b = (p & 31) << 3 | ((p >> 2) & 7);
-            to[x] = 0xFF000000u | r << 16 | g << 8 | b;
+            to[x] = 0xFF000000u | ExpandRgb565(static_cast<uint16_t>(p));
         }
     }
 }

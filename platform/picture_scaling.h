@@ -6,6 +6,8 @@
 
 #include "platform/dx_types.h"
 
+#include <cstdint>
+
 struct SDL_Surface;
 
 struct HdPicture;
@@ -20,6 +22,10 @@ inline constexpr int ScaledPadding = 2;
 // says at most MaxPictureSide either way, checked before decoding). A JPEG is decoded at the
 // smallest of its eighths that still covers shownW x shownH output pixels.
 SDL_Surface* DecodeHdPicture(const HdPicture& picture, double shownW, double shownH);
+
+// An RGB565 colour as 0xRRGGBB, each channel's bits repeated into its low bits (white stays
+// white).
+uint32_t ExpandRgb565(uint16_t color);
 
 // The small picture itself in ARGB: its key colour transparent when `keyed` (and it has a key).
 SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed);
