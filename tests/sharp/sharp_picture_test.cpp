@@ -23,7 +23,9 @@ constexpr double LeastPsnr = 28; // dB
 // same card: the sharp one has to stand clearly above it.
 constexpr double LeastSharpSsim = 0.97;
 
-const OutputSize Sizes[] = {{"1600x1200", 1600, 1200}, {"1920x1080", 1920, 1080}};
+const OutputSize Sizes[] = {{"1600x1200", 1600, 1200},
+                            {"1920x1080", 1920, 1080},
+                            {"1920x1080_opengl", 1920, 1080, "opengl"}};
 
 int Round(float v) {
     return static_cast<int>(std::nearbyint(v));

@@ -53,9 +53,23 @@ void SharpTable::SetUp() {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("DISPLAY", X->Name().c_str(), 1);
+    if (size.RenderDriver != nullptr)
+        setenv("SDL_RENDER_DRIVER", size.RenderDriver, 1);
+    else
+        unsetenv("SDL_RENDER_DRIVER");
 
     std::string error;
     ASSERT_TRUE(StartHeadlessGame({}, true, HEARTS_APP_DIR, error)) << error;
+    if (size.RenderDriver != nullptr) {
+        // The sharp picture through a renderer, where the X server has the driver (Mesa's
+        // software OpenGL stands in for a GPU here).
+        RunFrame();
+        SDL_RendererInfo info{};
+        SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(DisplayWindowId()));
+        if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+            std::string(info.name) != size.RenderDriver)
+            GTEST_SKIP() << "no " << size.RenderDriver << " renderer on this X server";
+    }
     SetFramePacing(false);
     // The start-up dealt from the time of day; the driver deals again from the seed. It starts
     // the game's state afresh, so what the start-up chose besides the deal is chosen again.
@@ -68,6 +82,7 @@ void SharpTable::SetUp() {
 }
 
 void SharpTable::TearDown() {
+    unsetenv("SDL_RENDER_DRIVER");
     // The game's window goes before its server does.
     Match.reset();
     SetFramePacing(true);

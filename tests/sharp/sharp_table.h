@@ -19,6 +19,9 @@
 struct OutputSize {
     const char* Name;
     int Width, Height;
+    // The SDL render driver the player could ask for (SDL_RENDER_DRIVER); nullptr for the
+    // game's own choice, which is the window's surface on a virtual X server.
+    const char* RenderDriver = nullptr;
 };
 
 inline void PrintTo(const OutputSize& size, std::ostream* out) {
