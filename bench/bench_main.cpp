@@ -169,15 +169,16 @@ int main(int argc, char** argv) {
         PrintCompared(reporter, c);
         PrintShare(reporter, c.Benchmark, "output_share", "of the output drawn and pushed");
     }
-    PrintCompared(reporter, {"First sharp frame at 1920x1080: the twins it draws decoded and "
-                             "scaled on all cores, the frame drawn whole",
+    PrintCompared(reporter, {"First table frame at 1920x1080, sharp picture: every twin handed to "
+                             "helper threads, the frame shown from the back buffer scaled",
                              "BM_SharpFirstFrame", nullptr, "", ""});
     const double allReady = reporter.Counter("BM_SharpFirstFrame", "all_ready_s");
     const double cpu = reporter.Counter("BM_SharpFirstFrame", "cpu_s");
     if (allReady > 0 && cpu > 0)
-        PrintRow({"  until every twin of the deck is ready (the rest on helper threads)",
-                  FormatSeconds(allReady), "processor time of all threads: " + FormatSeconds(cpu),
-                  "", ""});
+        PrintRow(
+            {"  until every twin of the deck is made (cores - 1 helper threads), from its start",
+             FormatSeconds(allReady), "processor time of all threads: " + FormatSeconds(cpu), "",
+             ""});
 
     const Compared players[] = {
         {"A computer player's pass choice", "BM_ChoosePassCards", nullptr, "", ""},

@@ -125,7 +125,9 @@ class Measurement {
             "XDG_RUNTIME_DIR=" + work_ + "/runtime", "HEARTS_TRACE_STARTUP=1"};
         if (const char* path = std::getenv("PATH")) env.push_back(std::string("PATH=") + path);
         // A pixel just above the middle of the screen: the dialog and the table both cover it,
-        // and the pointer, which X puts in the middle, is drawn below and right of there.
+        // and the pointer, which X puts in the middle, is drawn below and right of there. With
+        // the sharp picture the table's first frames are the back buffer scaled, then sharp:
+        // the first of them is the first table frame.
         const int cx = x.Width() / 2, cy = x.Height() / 2 - 8;
 
         const Clock::time_point start = Clock::now();

@@ -2,7 +2,8 @@
 // graphics card (the game's software path): the recorded frame, the changed areas drawn again
 // from the pictures' sharp twins into the window's own surface, and the push of those areas;
 // beside the classic picture for the same motion, the back buffer stretched by SDL's software
-// renderer. Also what the first sharp frame costs: the twins decoded and scaled.
+// renderer. Also what the start at that scale costs: the first frame, shown from the back buffer
+// scaled while helper threads decode and scale the twins, and the time until they are all made.
 
 #include "headless_game.h"
 #include "table_motion.h"
@@ -13,6 +14,7 @@
 #include "platform/hd_art.h"
 #include "platform/hd_presenter.h"
 #include "platform/output_scale.h"
+#include "platform/scaled_pictures.h"
 #include "platform/screen_mapping.h"
 
 #include <SDL.h>
@@ -20,9 +22,7 @@
 
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <iterator>
-#include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,19 +42,6 @@ double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-long ThreadCount() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
-                         std::filesystem::directory_iterator());
-}
-
-// The twins a frame does not draw are made ready on other threads: waits until those threads
-// are gone (no more threads than `threads`), at most 30 s.
-void WaitForHelperThreads(long threads) {
-    const Clock::time_point start = Clock::now();
-    while (ThreadCount() > threads && SecondsBetween(start, Clock::now()) < 30)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 // The game started as after the options dialog, its own window 800 x 600 (so the game itself
@@ -92,13 +79,15 @@ struct SharpOutput {
         return DrawHdFrameToWindow(Window, *BackBuffer(), Scale, whole);
     }
 
-    // The first frame of the table, every picture it needs made ready, and then the twins made
-    // on other threads.
+    // The table's first frames: the first, shown from the back buffer scaled while the twins
+    // are made on other threads, then, every twin made, a sharp one, so that the frames timed
+    // after it are sharp and draw only what changed. False when that frame is not sharp.
     bool DrawFirst() {
-        const long threads = ThreadCount();
         if (!Draw(true)) return false;
-        WaitForHelperThreads(threads);
-        return true;
+        WaitForScaledPictures();
+        if (!Draw(true)) return false;
+        const std::vector<DrawStep>* steps = StepsOfLastFrame(*BackBuffer());
+        return steps != nullptr && ScaledPicturesReady(*steps);
     }
 
     void Close() {
@@ -120,7 +109,7 @@ void SharpFrameBenchmark(benchmark::State& state, void (*layTable)(), bool fligh
     motion.Next();
     if (!output.DrawFirst()) {
         output.Close();
-        state.SkipWithError("the window's surface cannot be drawn into");
+        state.SkipWithError("the first frames cannot be drawn sharp");
         return;
     }
     double redrawn = 0;
@@ -159,9 +148,10 @@ void BM_SharpScorePageWholeFrame(benchmark::State& state) {
     SharpFrameBenchmark(state, LayScorePage, false, true);
 }
 
-// The first sharp frame of the busy table, from nothing made ready: the twins it draws decoded
-// and scaled on all cores while it waits, and the frame drawn whole. Counted besides: until
-// every other twin was made on the helper threads, and the processor time of all threads.
+// The busy table's first frame at the output's scale, from nothing made ready: every twin handed
+// to the helper threads and the frame shown from the back buffer scaled, drawn whole and pushed.
+// Counted besides: the time from the frame's start until the helper threads have made every
+// twin, and the processor time of all threads until then.
 void BM_SharpFirstFrame(benchmark::State& state) {
     SharpOutput output;
     if (!output.Open(state)) return;
@@ -169,7 +159,6 @@ void BM_SharpFirstFrame(benchmark::State& state) {
     double allReady = 0, cpu = 0;
     for (auto _ : state) {
         ForgetHdPictures();
-        const long threads = ThreadCount();
         const double cpu0 = ProcessCpuSeconds();
         const Clock::time_point t0 = Clock::now();
         if (!output.Draw(true)) {
@@ -177,7 +166,7 @@ void BM_SharpFirstFrame(benchmark::State& state) {
             break;
         }
         const Clock::time_point t1 = Clock::now();
-        WaitForHelperThreads(threads);
+        WaitForScaledPictures();
         const Clock::time_point t2 = Clock::now();
         state.SetIterationTime(SecondsBetween(t0, t1));
         allReady += SecondsBetween(t0, t2);
@@ -235,8 +224,8 @@ void BM_ClassicScorePageFrame1080(benchmark::State& state) {
 
 } // namespace
 
-// Each run starts the game and makes its twins ready (about half a second), so every run has a
-// fixed number of frames rather than as many runs as Google Benchmark would try for its own.
+// Each run starts the game and makes its twins ready (a few tenths of a second), so every run has
+// a fixed number of frames rather than as many runs as Google Benchmark would try for its own.
 BENCHMARK(BM_SharpBusyTableFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(1000)
