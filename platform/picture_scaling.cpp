@@ -210,3 +210,23 @@ bool ScalePictureInto(SDL_Surface* from, SDL_Surface* scaled, double contentW, d
     Unpremultiply(scaled);
     return true;
 }
+
+bool EnlargePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH) {
+    if (from == nullptr || into == nullptr || from->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        into->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const int width = std::min(static_cast<int>(std::ceil(contentW)), into->w);
+    const int height = std::min(static_cast<int>(std::ceil(contentH)), into->h);
+    SDL_Rect content{0, 0, width, height};
+    if (SDL_SoftStretchLinear(from, nullptr, into, &content) != 0) return false;
+    // The padding repeats the last column and row.
+    for (int y = 0; y < into->h; ++y) {
+        uint32_t* row = RowOf(into, y);
+        if (y >= height) std::memcpy(row, RowOf(into, height - 1), static_cast<size_t>(width) * 4);
+        std::fill(row + width, row + into->w, row[width - 1]);
+    }
+    // The small picture's pixels are opaque or wholly transparent (and black): premultiplied
+    // already, so that the stretch blends no colour from its transparent pixels.
+    Unpremultiply(into);
+    return true;
+}

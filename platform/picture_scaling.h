@@ -45,3 +45,8 @@ SDL_Surface* NewScaledSurface(double contentW, double contentH);
 // DecodeHdPicture or ClassicPictureAsArgb made it) is used up: its colour is premultiplied on
 // the way. False for a `from` of a layout that cannot be scaled.
 bool ScalePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH);
+
+// The same for a small picture (ClassicPictureAsArgb) shown larger: interpolated between the
+// nearest four pixels, which is quick (the back buffer is drawn so for the frames before the
+// twins are ready). False when it cannot be done.
+bool EnlargePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH);

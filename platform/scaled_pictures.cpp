@@ -100,8 +100,10 @@ bool ScaleClassic(Scaled& p, const DxSurface& picture, bool keyed) {
     } else {
         CopyClassicPicture(picture, keyed, p.Unscaled);
     }
-    if (p.Unscaled == nullptr || p.Pixels == nullptr ||
-        !ScalePictureInto(p.Unscaled, p.Pixels, w, h))
+    if (p.Unscaled == nullptr || p.Pixels == nullptr) return false;
+    const bool enlarged = w >= picture.Width && h >= picture.Height;
+    if (!(enlarged ? EnlargePictureInto(p.Unscaled, p.Pixels, w, h)
+                   : ScalePictureInto(p.Unscaled, p.Pixels, w, h)))
         return false;
     // Opaque pictures are copied, the rest blended; changed only when it changes, as a new
     // blend mode makes SDL build its blit map again.
@@ -169,6 +171,8 @@ void EndJob() {
     Store.Job.reset();
 }
 
+constexpr std::size_t MostTwinThreads = 4;
+
 void RunJob(TwinJob& job) {
     for (std::size_t i = job.Next++; i < job.Twins.size(); i = job.Next++) {
         const bool filled = FillTwin(*job.Twins[i], job.Into[i]);
@@ -187,7 +191,9 @@ void StartJob(std::vector<std::shared_ptr<const HdPicture>> twins, std::vector<S
     job->Into = std::move(into);
     job->Result = std::make_unique<std::atomic<int>[]>(job->Twins.size());
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min(std::max<std::size_t>(cores - 1, 1), job->Twins.size());
+    // At most four: the first frame does not wait for them, and each holds a decoded picture.
+    const std::size_t threads =
+        std::min({std::max<std::size_t>(cores - 1, 1), MostTwinThreads, job->Twins.size()});
     // The decoders are set up once, before the threads use them.
     IMG_Init(IMG_INIT_PNG);
     TwinJob& running = *job;
