@@ -27,7 +27,10 @@ SDL_Rect AsSdl(const DxRect& r) {
 }
 
 // Where a step draws in the output, and from which part of its scaled picture: the part's
-// corner by the same rounding as the place, its size that of the place.
+// size is that of the place, its corner where the place lies in the whole picture, had it been
+// drawn whole where this part of it lies. So a picture drawn in parts (a card partly hidden
+// by its neighbours, a letter of a font strip) shows exactly the pixels it would show whole,
+// whichever parts it is cut into.
 struct PlacedStep {
     SDL_Rect To{};
     SDL_Rect From{};
@@ -35,7 +38,9 @@ struct PlacedStep {
 PlacedStep Place(const DrawStep& step, const OutputScale& scale) {
     PlacedStep placed;
     placed.To = AsSdl(scale.Placed(step.To));
-    placed.From = {scale.Across(step.SourceX), scale.Down(step.SourceY), placed.To.w, placed.To.h};
+    const int32_t wholeLeft = step.To.left - step.SourceX, wholeTop = step.To.top - step.SourceY;
+    placed.From = {scale.Across(step.To.left) - scale.Across(wholeLeft),
+                   scale.Down(step.To.top) - scale.Down(wholeTop), placed.To.w, placed.To.h};
     return placed;
 }
 

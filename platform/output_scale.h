@@ -14,15 +14,10 @@ struct OutputScale {
     int32_t TableWidth = 0;
     int32_t TableHeight = 0;
 
-    // Output pixels from the area's corner to table column (row) edge `x` (`y`).
-    int32_t Across(int32_t x) const {
-        return static_cast<int32_t>((int64_t{x} * (Area.right - Area.left) * 2 + TableWidth) /
-                                    (int64_t{TableWidth} * 2));
-    }
-    int32_t Down(int32_t y) const {
-        return static_cast<int32_t>((int64_t{y} * (Area.bottom - Area.top) * 2 + TableHeight) /
-                                    (int64_t{TableHeight} * 2));
-    }
+    // Output pixels from the area's corner to table column (row) edge `x` (`y`), rounded to
+    // the nearest (halves up), left of the table too.
+    int32_t Across(int32_t x) const { return Rounded(x, Area.right - Area.left, TableWidth); }
+    int32_t Down(int32_t y) const { return Rounded(y, Area.bottom - Area.top, TableHeight); }
     double ScaleX() const { return double(Area.right - Area.left) / TableWidth; }
     double ScaleY() const { return double(Area.bottom - Area.top) / TableHeight; }
     // A table rectangle in output pixels.
@@ -31,4 +26,10 @@ struct OutputScale {
                 Area.top + Down(r.bottom)};
     }
     bool operator==(const OutputScale&) const = default;
+
+  private:
+    static int32_t Rounded(int32_t v, int32_t out, int32_t table) {
+        const int64_t n = int64_t{v} * out * 2 + table, d = int64_t{table} * 2;
+        return static_cast<int32_t>(n >= 0 ? n / d : -((-n + d - 1) / d));
+    }
 };

@@ -93,28 +93,34 @@ struct Owned {
 
 } // namespace
 
-TEST(SharpPresenter, PartsThatMeetOnTheTableMeetOnTheScreenAtEveryScale) {
+// A card partly hidden by its neighbours is drawn in parts, and which parts changes as they
+// come and go: the screen must not.
+TEST(SharpPresenter, APictureDrawnInPartsLooksAsDrawnWholeAtEveryScale) {
     for (const auto& [w, h] : {std::pair{1024, 768}, {1440, 1080}, {1920, 1080}, {2880, 2160}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Screen screen(w, h);
         Owned table(CreateSurface(TableW, TableH));
-        Owned card(SolidSurface(108, 151, Red));
-        // Drawn in four parts, as a card partly hidden by its neighbours is.
+        Owned card(PatternSurface(108, 151));
         const int x = 155, y = 421, cutX = 37, cutY = 60;
         RecordFrame(table.S, {{card.S, {{0, 0, cutX, cutY}, x, y}},
                               {card.S, {{cutX, 0, 108, cutY}, x + cutX, y}},
                               {card.S, {{0, cutY, cutX, 151}, x, y + cutY}},
                               {card.S, {{cutX, cutY, 108, 151}, x + cutX, y + cutY}}});
         ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+        const std::vector<uint32_t> inParts = screen.All();
+        RecordFrame(table.S, {{card.S, {{0, 0, 108, 151}, x, y}}});
+        ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+        EXPECT_EQ(inParts, screen.All());
+        // The card covers exactly its place: the baize shows right around it, nowhere inside.
         const DxRect placed = screen.Scale.Placed({x, y, x + 108, y + 151});
-        int gaps = 0;
+        int wrong = 0;
         for (int py = placed.top - 1; py <= placed.bottom; ++py)
             for (int px = placed.left - 1; px <= placed.right; ++px) {
                 const bool inside = px >= placed.left && px < placed.right && py >= placed.top &&
                                     py < placed.bottom;
-                gaps += screen.At(px, py) != Expanded(inside ? Red : Baize);
+                wrong += (screen.At(px, py) == Expanded(Baize)) == inside;
             }
-        EXPECT_EQ(gaps, 0);
+        EXPECT_EQ(wrong, 0);
     }
 }
 
