@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/hd_art.h"
+#include "platform/scaled_pictures.h"
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
 
@@ -10,6 +11,16 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+namespace {
+
+// The threads that make the pictures read the archive: they are done before it closes.
+void CloseSharpPictures() {
+    WaitForScaledPictures();
+    CloseHdArt();
+}
+
+} // namespace
 
 void FindSharpPictures() {
     UseSharpPicture(false);
@@ -23,6 +34,6 @@ void FindSharpPictures() {
                      problem.c_str());
         return;
     }
-    AtShutdown(CloseHdArt);
+    AtShutdown(CloseSharpPictures);
     UseSharpPicture(true);
 }

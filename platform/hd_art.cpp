@@ -104,13 +104,13 @@ std::shared_ptr<HdPicture> TwinOf(const std::string& treeFile) {
         return nullptr;
     auto picture = std::make_shared<HdPicture>();
     picture->Entry = name;
-    picture->Bytes.resize(static_cast<std::size_t>(entry->second.Length));
-    if (!ReadAt(Archive.File, entry->second.Position, picture->Bytes.data(), picture->Bytes.size()))
-        return nullptr;
+    picture->Position = entry->second.Position;
+    picture->Length = entry->second.Length;
     Archive.Read.emplace(name, picture);
     Archive.Found.push_back(picture);
     return picture;
 }
+
 } // namespace
 
 std::shared_ptr<const HdPicture> FindHdPicture(const std::string& treeFile) {
@@ -125,6 +125,17 @@ void AttachHdPicture(SurfaceHandle surface, const std::string& treeFile) {
         twin->ClassicHeight = surface->Height;
     }
     surface->Hd = twin;
+}
+
+bool ReadHdPicture(const HdPicture& picture, std::vector<unsigned char>& bytes) {
+    if (!HdArtOpen()) return false;
+    bytes.resize(static_cast<std::size_t>(picture.Length));
+    // pread: the threads that make the pictures read side by side.
+    return ReadAt(Archive.File, picture.Position, bytes.data(), bytes.size());
+}
+
+bool HdPictureIsOpaque(const HdPicture& picture) {
+    return picture.Entry.ends_with(".jpg");
 }
 
 const std::vector<std::shared_ptr<const HdPicture>>& FoundHdPictures() {

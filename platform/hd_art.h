@@ -5,19 +5,22 @@
 // picture's entry with ".png" for its extension ("Royal_Royal_QS.png" beside
 // "Royal_Royal_QS.BMP"), or ".jpg" for an opaque picture stored as a JPEG (the backgrounds).
 //
-// The archive is read where it lies, never unpacked: its directory when it is opened, an
-// entry's bytes when a picture asks for its sharp twin. The pictures are decoded only when the
-// table is drawn at a scale (platform/hd_pictures.h).
+// The archive is read where it lies, never unpacked and never held in memory: its directory
+// when it is opened, an entry's bytes each time its picture is made for a scale
+// (platform/scaled_pictures.h), from any thread.
 
 #include "platform/dx_types.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct HdPicture {
-    std::string Entry;                // its name in the archive
-    std::vector<unsigned char> Bytes; // the PNG or JPEG file
+    std::string Entry; // its name in the archive
+    // Where its file (a PNG, or a JPEG for an opaque picture) lies in the archive.
+    int32_t Position = 0;
+    int32_t Length = 0;
     // The size of the small picture it stands for, in table pixels: what it covers on the table.
     int ClassicWidth = 0;
     int ClassicHeight = 0;
@@ -29,15 +32,20 @@ bool OpenHdArt(const std::string& archive, std::string& problem);
 bool HdArtOpen();
 void CloseHdArt();
 
-// The twin of the picture the resource tree holds at `treeFile` ("res/Royal/Royal_QS.BMP"):
-// read from the archive once and shared by every picture that asks. nullptr when the archive
-// is not open or has no such entry (or cannot be read).
+// The twin of the picture the resource tree holds at `treeFile` ("res/Royal/Royal_QS.BMP"),
+// shared by every picture that asks. nullptr when the archive is not open or has no such entry.
 std::shared_ptr<const HdPicture> FindHdPicture(const std::string& treeFile);
 
 // Gives `surface` the twin of `treeFile` (or none), which the sharp presenter draws in its
 // place; the first surface given a twin sets the size the twin covers. The twin goes as soon as
 // the surface's pixels are written.
 void AttachHdPicture(SurfaceHandle surface, const std::string& treeFile);
+
+// The twin's file as the archive holds it. False when the archive is closed or the read fails.
+bool ReadHdPicture(const HdPicture& picture, std::vector<unsigned char>& bytes);
+
+// Whether the twin is stored without transparency (a JPEG, by its name): copied, not blended.
+bool HdPictureIsOpaque(const HdPicture& picture);
 
 // Every twin found so far: the pictures the table may draw.
 const std::vector<std::shared_ptr<const HdPicture>>& FoundHdPictures();

@@ -87,6 +87,7 @@ bool DrawHdFrame(SDL_Renderer* renderer, const DxSurface& backBuffer, const Outp
     if (steps == nullptr) return false;
     PrepareScaledPictures(scale, steps, nullptr, renderer);
     if (!ScaledPicturesReady(*steps)) return false;
+    if (AllTwinsMade()) ForgetScaledPictureOf(backBuffer);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     for (const DrawStep& step : *steps)
@@ -105,6 +106,7 @@ bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const 
     const bool onlyAreas = TakeRedrawnAreas(backBuffer, areas);
     PrepareScaledPictures(scale, steps, target, nullptr);
     const bool sharp = steps != nullptr && ScaledPicturesReady(*steps);
+    if (sharp && AllTwinsMade()) ForgetScaledPictureOf(backBuffer);
     const bool all =
         whole || !sharp || !onlyAreas || target != Hd.Window || !(scale == Hd.WindowScale);
     if (all) {

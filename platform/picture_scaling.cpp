@@ -1,6 +1,5 @@
 #include "platform/picture_scaling.h"
 
-#include "platform/hd_art.h"
 #include "platform/jpeg_errors.h"
 #include "platform/picture_size.h"
 #include "platform/surface_record.h"
@@ -111,16 +110,15 @@ SDL_Surface* DecodeJpegAtLeast(const std::vector<unsigned char>& bytes, double s
 
 } // namespace
 
-SDL_Surface* DecodeHdPicture(const HdPicture& picture, double shownW, double shownH) {
+SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW,
+                             double shownH) {
     PictureHeader header;
     std::string problem;
-    if (!ReadPictureHeaderOfBytes(picture.Bytes.data(), picture.Bytes.size(), header, problem) ||
+    if (!ReadPictureHeaderOfBytes(bytes.data(), bytes.size(), header, problem) ||
         !PictureFitsTheGame(header) || header.Format == PictureFormat::Bmp)
         return nullptr;
-    if (header.Format == PictureFormat::Jpeg)
-        return DecodeJpegAtLeast(picture.Bytes, shownW, shownH);
-    SDL_RWops* in =
-        SDL_RWFromConstMem(picture.Bytes.data(), static_cast<int>(picture.Bytes.size()));
+    if (header.Format == PictureFormat::Jpeg) return DecodeJpegAtLeast(bytes, shownW, shownH);
+    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (in == nullptr) return nullptr;
     SDL_Surface* loaded =
         header.Format == PictureFormat::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
@@ -158,13 +156,6 @@ void CopyClassicPicture(const DxSurface& picture, bool keyed, SDL_Surface* argb)
             to[x] = 0xFF000000u | ExpandRgb565(static_cast<uint16_t>(p));
         }
     }
-}
-
-bool TwinIsOpaque(const HdPicture& picture) {
-    PictureHeader header;
-    std::string problem;
-    return ReadPictureHeaderOfBytes(picture.Bytes.data(), picture.Bytes.size(), header, problem) &&
-           header.Format == PictureFormat::Jpeg;
 }
 
 SDL_Surface* NewScaledSurface(double contentW, double contentH) {

@@ -7,21 +7,20 @@
 #include "platform/dx_types.h"
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Surface;
-
-struct HdPicture;
 
 // Extra columns and rows, right and bottom, that repeat the picture's edge: a part of the
 // picture placed on the output's pixel grid may take up to two pixels more than its own
 // rounded size (see platform/output_scale.h).
 inline constexpr int ScaledPadding = 2;
 
-// The twin's PNG (or JPEG, for an opaque picture) decoded into a new surface, in the layout the
+// A twin's PNG (or JPEG, for an opaque picture) decoded into a new surface, in the layout the
 // decoder gives; nullptr for bytes that are not a PNG or JPEG the game can draw (its header
 // says at most MaxPictureSide either way, checked before decoding). A JPEG is decoded at the
 // smallest of its eighths that still covers shownW x shownH output pixels.
-SDL_Surface* DecodeHdPicture(const HdPicture& picture, double shownW, double shownH);
+SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH);
 
 // An RGB565 colour as 0xRRGGBB, each channel's bits repeated into its low bits (white stays
 // white).
@@ -31,9 +30,6 @@ uint32_t ExpandRgb565(uint16_t color);
 SDL_Surface* ClassicPictureAsArgb(const DxSurface& picture, bool keyed);
 // The same into `argb`, an ARGB surface of the picture's size.
 void CopyClassicPicture(const DxSurface& picture, bool keyed, SDL_Surface* argb);
-
-// Whether the twin is stored without transparency (a JPEG): copied rather than blended.
-bool TwinIsOpaque(const HdPicture& picture);
 
 // A new ARGB surface, transparent, of the size a picture shown over contentW x contentH output
 // pixels (fractions allowed) is scaled to: rounded up, plus ScaledPadding. nullptr when out of

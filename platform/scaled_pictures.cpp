@@ -71,7 +71,8 @@ double ContentHeight(int classicHeight) {
 
 bool FillTwin(const HdPicture& twin, SDL_Surface* into) {
     const double w = ContentWidth(twin.ClassicWidth), h = ContentHeight(twin.ClassicHeight);
-    SDL_Surface* decoded = DecodeHdPicture(twin, w, h);
+    std::vector<unsigned char> bytes;
+    SDL_Surface* decoded = ReadHdPicture(twin, bytes) ? DecodeHdPicture(bytes, w, h) : nullptr;
     const bool filled = ScalePictureInto(decoded, into, w, h);
     SDL_FreeSurface(decoded);
     return filled;
@@ -251,8 +252,8 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
             entry.Now = State::Failed;
             continue;
         }
-        SDL_SetSurfaceBlendMode(entry.Pixels,
-                                TwinIsOpaque(*twin) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceBlendMode(entry.Pixels, HdPictureIsOpaque(*twin) ? SDL_BLENDMODE_NONE
+                                                                       : SDL_BLENDMODE_BLEND);
         BuildBlitMap(entry.Pixels, window);
         if (renderer != nullptr) entry.Texture = NewTextureFor(renderer, entry.Pixels, false);
         entry.Slot = twins.size();
@@ -274,6 +275,10 @@ bool ScaledPicturesReady(const std::vector<DrawStep>& steps) {
 
 void WaitForScaledPictures() {
     EndJob();
+}
+
+bool AllTwinsMade() {
+    return Store.Job == nullptr;
 }
 
 namespace {
@@ -319,6 +324,15 @@ SDL_Texture* ScaledTextureOf(SDL_Renderer* renderer, const DxSurface& source, bo
     if (entry == nullptr) return nullptr;
     if (entry->Texture == nullptr) entry->Texture = NewTextureFor(renderer, entry->Pixels, true);
     return entry->Texture;
+}
+
+void ForgetScaledPictureOf(const DxSurface& source) {
+    for (const bool keyed : {false, true}) {
+        const auto found = Store.Pictures.find({&source, keyed});
+        if (found == Store.Pictures.end()) continue;
+        Release(found->second);
+        Store.Pictures.erase(found);
+    }
 }
 
 void ForgetScaledTextures() {

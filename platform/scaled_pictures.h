@@ -29,12 +29,18 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
 bool ScaledPicturesReady(const std::vector<DrawStep>& steps);
 // Waits until the threads have made every twin.
 void WaitForScaledPictures();
+// No thread is making twins any more.
+bool AllTwinsMade();
 
 // The picture to draw for `source` (its key colour left out when `keyed`) at the prepared scale;
 // nullptr when it cannot be made.
 SDL_Surface* ScaledPictureOf(const DxSurface& source, bool keyed);
 // The same as a texture of `renderer`.
 SDL_Texture* ScaledTextureOf(SDL_Renderer* renderer, const DxSurface& source, bool keyed);
+
+// Lets the picture made for a small picture without a twin go (the back buffer's, once every
+// twin is made and no frame will be shown from it again: some 8 MB at 1920 x 1080).
+void ForgetScaledPictureOf(const DxSurface& source);
 
 // The textures go with their renderer (before it is destroyed); the pictures with the display.
 void ForgetScaledTextures();
