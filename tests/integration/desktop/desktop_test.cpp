@@ -413,7 +413,10 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     // Thirteen tricks, the human's card chosen by pressing on the strips left to right.
     for (int trick = 0; trick < Slots; ++trick) {
         SCOPED_TRACE("trick " + std::to_string(trick + 1));
-        ASSERT_TRUE(PlayACard(slots, 120)) << "no card could be played";
+        if (!PlayACard(slots, 120)) {
+            Screenshot("05_no_card_played");
+            FAIL() << "no card could be played\n" << game.Output();
+        }
         if (trick == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             Screenshot("05_first_trick");
@@ -422,8 +425,9 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     EXPECT_TRUE(slots.empty());
 
     // The score page: the sheet with the heading, one deal and the totals written on it.
-    ASSERT_TRUE(WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60));
+    const bool pageShown = WaitUntil([&] { return ScorePageShown(screen_.Grab()); }, 60);
     Screenshot("06_score_page");
+    ASSERT_TRUE(pageShown) << game.Output();
     {
         const Snapshot shot = screen_.Grab();
         EXPECT_GT(InkOnLine(shot, 208, 94, 18), 100) << "the heading";
