@@ -10,11 +10,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstring>
-#include <future>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <thread>
 #include <utility>
@@ -176,7 +175,12 @@ constexpr std::size_t MostTwinThreads = 4;
 
 void RunJob(TwinJob& job) {
     for (std::size_t i = job.Next++; i < job.Twins.size(); i = job.Next++) {
-        const bool filled = FillTwin(*job.Twins[i], job.Into[i]);
+        bool filled = false;
+        // Out of memory here fails this twin alone: it is drawn from the small picture.
+        try {
+            filled = FillTwin(*job.Twins[i], job.Into[i]);
+        } catch (const std::bad_alloc&) {
+        }
         job.Result[i].store(filled ? 1 : 2, std::memory_order_release);
         ++job.Finished;
     }
