@@ -23,9 +23,10 @@ void Note() {
     if (Counting) ++Count;
 }
 
-void* Allocate(std::size_t size) {
+// `canFail`: a throwing form, counted by NewCalls and failed by FailNewCall.
+void* Allocate(std::size_t size, bool canFail) {
     Note();
-    if (++NewCallCount == FailingCall) return nullptr;
+    if (canFail && ++NewCallCount == FailingCall) return nullptr;
     return std::malloc(size == 0 ? 1 : size);
 }
 
@@ -71,18 +72,18 @@ void AllocationCount::FailNewCall(long call) {
 }
 
 void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
+    if (void* p = Allocate(size, true)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
+    if (void* p = Allocate(size, true)) return p;
     throw std::bad_alloc();
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
+    return Allocate(size, false);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
+    return Allocate(size, false);
 }
 void operator delete(void* p) noexcept {
     std::free(p);

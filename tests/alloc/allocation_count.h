@@ -10,10 +10,12 @@ void Start();
 // The allocations since Start.
 long Stop();
 
-// Calls of operator new on this thread (every form), counted always.
+// Calls of the throwing operator new on this thread, counted always. The nothrow forms are
+// left out: their callers take a refusal in their stride (a sort's scratch buffer falls back to
+// sorting in place), so failing one would leave the start-up running and test nothing.
 long NewCalls();
 // Makes the call of operator new that NewCalls() reaches `call` with fail, as when memory runs
-// out: the throwing forms throw std::bad_alloc, the nothrow forms return nullptr. The calls
-// after it succeed again, as they do once the large request that failed is out of the way.
+// out: it throws std::bad_alloc. The calls after it succeed again, as they do once the large
+// request that failed is out of the way.
 void FailNewCall(long call);
 } // namespace AllocationCount
