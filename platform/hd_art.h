@@ -5,9 +5,9 @@
 // picture's entry with ".png" for its extension ("Royal_Royal_QS.png" beside
 // "Royal_Royal_QS.BMP"), or ".jpg" for an opaque picture stored as a JPEG (the backgrounds).
 //
-// The archive is read where it lies, never unpacked and never held in memory: its directory
-// when it is opened, an entry's bytes each time its picture is made for a scale
-// (platform/scaled_pictures.h), from any thread.
+// The archive is read where it lies by the game's PAK reader (resources/zeb_pak.h), never
+// unpacked and never held in memory: its directory when it is opened, an entry's bytes each
+// time its picture is made for a scale (platform/scaled_pictures.h), from any thread.
 
 #include "platform/dx_types.h"
 
@@ -18,16 +18,15 @@
 
 struct HdPicture {
     std::string Entry; // its name in the archive
-    // Where its file (a PNG, or a JPEG for an opaque picture) lies in the archive.
-    int32_t Position = 0;
-    int32_t Length = 0;
+    // Its file (a PNG, or a JPEG for an opaque picture) in the archive.
+    int32_t Index = 0;
     // The size of the small picture it stands for, in table pixels: what it covers on the table.
     int ClassicWidth = 0;
     int ClassicHeight = 0;
 };
 
-// Reads the archive's directory. False, with what is wrong in `problem`, for a file that is
-// missing or is not a PAK archive; the game is then drawn as it always was.
+// Reads the archive's directory. False, with the reader's sentence in `problem`, for a file
+// that is missing or is not a PAK archive; the game is then drawn as it always was.
 bool OpenHdArt(const std::string& archive, std::string& problem);
 bool HdArtOpen();
 void CloseHdArt();

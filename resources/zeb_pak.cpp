@@ -148,6 +148,20 @@ bool zebPAK::OpenQ2Pak(const std::string& PAKpath) {
     return true;
 }
 
+bool zebPAK::ReadEntry(int32_t index, std::vector<unsigned char>& bytes) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= directory_.size()) return false;
+    const PakEntry& entry = directory_[static_cast<std::size_t>(index)];
+    PakDescriptor archive;
+    struct stat info {};
+    std::string why;
+    if (!OpenArchive(fileLoaded_, archive, info, why)) return false;
+    // The file may have changed since its directory was read.
+    if (entry.Position > info.st_size || entry.Length > info.st_size - entry.Position) return false;
+    bytes.resize(static_cast<std::size_t>(entry.Length));
+    return ReadAt(archive.Get(), entry.Position, bytes.data(), bytes.size()) ==
+           static_cast<ssize_t>(bytes.size());
+}
+
 bool zebPAK::SaveFileFromPAK(int32_t index, const std::string& SaveToPath) {
     if (index < 0 || static_cast<std::size_t>(index) >= directory_.size())
         return Fail("The archive has no entry " + std::to_string(index));

@@ -54,6 +54,11 @@ class zebPAK {
     // space left on device".
     bool SaveFileFromPAK(int32_t index, const std::string& SaveToPath);
 
+    // Reads entry `index` of the loaded archive whole into `bytes`. False for a bad index, no
+    // archive, an archive that has shrunk or vanished since it was opened, or a read error. It
+    // changes nothing of the reader (LastError included), so threads may read side by side.
+    bool ReadEntry(int32_t index, std::vector<unsigned char>& bytes) const;
+
     // Why the last OpenQ2Pak or SaveFileFromPAK failed; "" after a success.
     const std::string& LastError() const { return lastError_; }
 

@@ -54,6 +54,11 @@ TEST_F(ZebPakTest, ThreeEntriesGiveHighestIndexTwoWithPaddedNamesAndExactBytes) 
         const std::string out = scratch / ("out" + std::to_string(i));
         ASSERT_TRUE(pak.SaveFileFromPAK(i, out)) << pak.LastError();
         EXPECT_EQ(ReadFile(out), entries[static_cast<std::size_t>(i)].Data) << "entry " << i;
+        std::vector<unsigned char> bytes;
+        ASSERT_TRUE(pak.ReadEntry(i, bytes)) << "entry " << i;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+                  entries[static_cast<std::size_t>(i)].Data)
+            << "entry " << i;
     }
 }
 
@@ -127,6 +132,8 @@ TEST_F(ZebPakTest, IndicesOutsideTheDirectoryAreErrorsNotCrashes) {
         EXPECT_THROW(pak.EntrySize(index), std::out_of_range) << index;
         EXPECT_FALSE(pak.SaveFileFromPAK(index, scratch / "out")) << index;
         EXPECT_NE(pak.LastError(), "");
+        std::vector<unsigned char> bytes;
+        EXPECT_FALSE(pak.ReadEntry(index, bytes)) << index;
     }
     EXPECT_FALSE(std::filesystem::exists(scratch / "out"));
 }
@@ -294,20 +301,23 @@ TEST_F(ZebPakTest, TheParserOfBytesAgreesWithTheFileReader) {
     }
 }
 
-TEST_F(ZebPakTest, AnArchiveThatShrankOrVanishedAfterOpeningFailsTheCopyCleanly) {
+TEST_F(ZebPakTest, AnArchiveThatShrankOrVanishedAfterOpeningFailsTheCopyAndTheReadCleanly) {
     std::string bytes = BuildPak(ThreeEntries());
     const std::string path = Archive(bytes);
     ASSERT_TRUE(pak.OpenQ2Pak(path));
     const std::string out = scratch / "out";
 
+    std::vector<unsigned char> read;
     WriteFile(path, bytes.substr(0, 16)); // entry 0 (12..18) now reaches past the end
     EXPECT_FALSE(pak.SaveFileFromPAK(0, out));
     EXPECT_NE(pak.LastError().find("past the end"), std::string::npos) << pak.LastError();
     EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(pak.ReadEntry(0, read));
 
     std::filesystem::remove(path);
     EXPECT_FALSE(pak.SaveFileFromPAK(0, out));
     EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(pak.ReadEntry(0, read));
 }
 
 TEST_F(ZebPakTest, AnOutputPathThatCannotBeWrittenFails) {
