@@ -6,6 +6,7 @@
 #include "platform/frame_timing.h"
 #include "platform/hd_presenter.h"
 #include "platform/key_codes.h"
+#include "platform/scaled_pictures.h"
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/software_gl.h"
@@ -64,7 +65,7 @@ void AskForRedraw() {
 }
 
 void DropRenderer() {
-    ForgetHdTextures();
+    ForgetScaledTextures();
     if (Texture != nullptr) SDL_DestroyTexture(Texture);
     if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
     Texture = nullptr;

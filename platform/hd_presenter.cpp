@@ -138,10 +138,6 @@ bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const 
                                         static_cast<int>(Hd.Pushed.size())) == 0;
 }
 
-void ForgetHdTextures() {
-    ForgetScaledTextures();
-}
-
 void ForgetHdPictures() {
     ForgetScaledPictures();
     Hd.Window = nullptr;

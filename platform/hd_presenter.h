@@ -28,6 +28,6 @@ bool DrawHdFrame(SDL_Renderer* renderer, const DxSurface& backBuffer, const Outp
 bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const OutputScale& scale,
                          bool whole);
 
-// The textures go with their renderer; the pictures with the display.
-void ForgetHdTextures();
+// The pictures go with the display (their textures with their renderer:
+// ForgetScaledTextures).
 void ForgetHdPictures();

@@ -130,6 +130,15 @@ SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double sho
     return argb;
 }
 
+bool PictureIsOpaque(SDL_Surface* picture) {
+    for (int y = 0; y < picture->h; ++y) {
+        const uint32_t* row = RowOf(picture, y);
+        for (int x = 0; x < picture->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 uint32_t ExpandRgb565(uint16_t c) {
     const uint32_t r = (c >> 11) << 3 | (c >> 13), g = ((c >> 5) & 63) << 2 | ((c >> 9) & 3);
     const uint32_t b = (c & 31) << 3 | ((c >> 2) & 7);

@@ -22,6 +22,9 @@ inline constexpr int ScaledPadding = 2;
 // smallest of its eighths that still covers shownW x shownH output pixels.
 SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH);
 
+// Every pixel of the ARGB surface has alpha 255.
+bool PictureIsOpaque(SDL_Surface* picture);
+
 // An RGB565 colour as 0xRRGGBB, each channel's bits repeated into its low bits (white stays
 // white).
 uint32_t ExpandRgb565(uint16_t color);

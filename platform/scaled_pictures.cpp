@@ -77,17 +77,6 @@ bool FillTwin(const HdPicture& twin, SDL_Surface* into) {
     return filled;
 }
 
-bool AllOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
-                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
-
 // Makes (or makes again) a picture without a twin from the small picture's pixels.
 bool ScaleClassic(Scaled& p, const DxSurface& picture, bool keyed) {
     const double w = ContentWidth(picture.Width), h = ContentHeight(picture.Height);
@@ -107,7 +96,8 @@ bool ScaleClassic(Scaled& p, const DxSurface& picture, bool keyed) {
         return false;
     // Opaque pictures are copied, the rest blended; changed only when it changes, as a new
     // blend mode makes SDL build its blit map again.
-    const SDL_BlendMode wanted = AllOpaque(p.Pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode wanted =
+        PictureIsOpaque(p.Pixels) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
     SDL_GetSurfaceBlendMode(p.Pixels, &mode);
     if (mode != wanted) SDL_SetSurfaceBlendMode(p.Pixels, wanted);
@@ -269,6 +259,8 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
 }
 
 bool ScaledPicturesReady(const std::vector<DrawStep>& steps) {
+    // A twin waits only while its job runs.
+    if (Store.Job == nullptr) return true;
     for (const DrawStep& step : steps) {
         if (step.Source == nullptr || !HasTwin(*step.Source)) continue;
         const auto found = Store.Pictures.find({step.Source->Hd.get(), false});
