@@ -53,6 +53,9 @@ void NewDeal() {
     }
 
     G.HeartsBroken = false;
+    G.ReceivedCards = {-1, -1, -1};
+    G.TrickNoteSeat = -1;
+    G.RefusedPlay = 0;
     ResetDealLists();
     G.TrickArrivals = 0;
     G.SeatDealCount = 0;

@@ -122,6 +122,25 @@ void KeepFrameRate() {
     }
 }
 
+// The table as it stood, with "Paused" under the hand: drawn once, and again only when the
+// pointer or the window asks for it.
+void ShowPausedTable() {
+    if (!DisplayReady()) return;
+    TakeSceneSignature(Now.Scene);
+    Now.PointerX = DX.MouseX;
+    Now.PointerY = DX.MouseY;
+    const bool lostPicture = DisplayNeedsRedraw();
+    if (!lostPicture && Now == Shown) return;
+    BeginRecordedFrame(BackBuffer(), lostPicture);
+    DrawBackdrop();
+    DrawTable();
+    DrawMouseCursor(Images.MousePointer, PointerHotSpot, PointerHotSpot, PointerSize, PointerSize,
+                    true);
+    FinishRecordedFrame();
+    Shown = Now;
+    PresentFrame();
+}
+
 void ReleaseSounds() {
     for (int id = 0; id < SoundCount; ++id)
         ReleaseSound(static_cast<SoundId>(id));
@@ -261,7 +280,8 @@ void RunFrame() {
 
     if (DX.Paused) {
         // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
-        // one instead of spinning.
+        // one instead of spinning. With the names on the table, the table first says so.
+        if (G.TableInfo) ShowPausedTable();
         WaitForWindowEvent(LongestIdleWaitMs);
         return;
     }

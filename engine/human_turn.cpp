@@ -1,7 +1,9 @@
 #include "engine/human_turn.h"
 
 #include "motion/card_movement.h"
+#include "platform/tick_count.h"
 #include "rules/game_state.h"
+#include "rules/play_refusal.h"
 #include "rules/trick_rules.h"
 
 namespace {
@@ -11,6 +13,12 @@ bool StrictlyInside(float left, float top, int width, int height, int mx, int my
     const float y = static_cast<float>(my);
     return left < x && x < left + static_cast<float>(width) && top < y &&
            y < top + static_cast<float>(height);
+}
+
+// The table says why a card stays in the hand, for a while after the click or key.
+void NoteRefusal(const CardSprite& card) {
+    G.RefusedPlay = static_cast<int>(RefusalOf(card));
+    G.RefusedTick = GetTickCount();
 }
 
 } // namespace
@@ -23,7 +31,11 @@ int PickCard(int slot) {
     if (G.HumanDone) return -1;
     CardSprite& card = G.Hand0[slot];
     if (G.GamePhase == PhaseNormalPlay) {
-        if (!IsLegalPlay(card)) return -1;
+        if (!IsLegalPlay(card)) {
+            NoteRefusal(card);
+            return -1;
+        }
+        G.RefusedPlay = 0;
         G.HumanCommitted = true;
         G.HumanDone = true;
         return slot;
@@ -37,6 +49,7 @@ int PickCard(int slot) {
 
 int PickAtMouse(int mx, int my) {
     // Later slots are drawn over earlier ones, so the topmost card is tried first.
+    int topRefused = -1;
     for (int slot = 12; slot >= 0; --slot) {
         const CardSprite& card = G.Hand0[slot];
         if (!card.Visible || card.Moving) continue;
@@ -44,7 +57,10 @@ int PickAtMouse(int mx, int my) {
         // A refused card lets the scan go on: a legal card under it and under the pointer is
         // played instead.
         if (PickCard(slot) >= 0) return slot;
+        if (topRefused < 0 && G.GamePhase == PhaseNormalPlay && !G.HumanDone) topRefused = slot;
     }
+    // The reason told is that of the card the player sees under the pointer.
+    if (topRefused >= 0) NoteRefusal(G.Hand0[topRefused]);
     return -1;
 }
 

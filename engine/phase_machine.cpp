@@ -187,7 +187,18 @@ void OnPlayedCardArrived(CardSprite& sprite) {
     if (!G.PauseTaken) StartPause(PauseAfterCard);
 }
 
+// The taker and the trick's points, shown by the taker's name for a moment.
+void NoteTrickTaken() {
+    int points = 0;
+    for (int i = 0; i < G.TableIdCount; ++i)
+        points += CardPoints(G.TableCardIds[i]);
+    G.TrickNoteSeat = G.TrickWinner;
+    G.TrickNotePoints = points;
+    G.TrickNoteTick = GetTickCount();
+}
+
 void OnTrickCollected(bool theirs) {
+    NoteTrickTaken();
     StopTableCards();
     if (theirs)
         MoveTrickToTheirPile();
@@ -198,6 +209,13 @@ void OnTrickCollected(bool theirs) {
     PlayDealEndTune(CheckDealOver());
     // The next play step moves one seat on in turn order, onto the winner.
     G.CurrentSeat = (G.CurrentSeat + 1) % 4;
+}
+
+// The player's pass slots now hold what came in; the cards are kept by id, since sorting the
+// hand moves them to other slots.
+void NoteReceivedCards() {
+    for (int i = 0; i < 3; ++i)
+        G.ReceivedCards[i] = G.Hand0[G.SeatInfo[0][9 + i]].Card;
 }
 
 } // namespace
@@ -318,6 +336,7 @@ void OnSpriteArrived(CardSprite& sprite) {
         StopPassedSlots();
         if (++G.PassArrivals == 4) {
             SettlePassedCards();
+            NoteReceivedCards();
             SetLeaderFromTwoOfClubs();
             G.GamePhase = PhaseNormalPlay;
         }

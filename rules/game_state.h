@@ -162,6 +162,17 @@ struct GameState : TableLayoutValues {
 
     // The computer players' names for this match.
     std::string PlayerName1, PlayerName2, PlayerName3;
+
+    // Names and scores on the table: whether they show; the seat that took the last trick, its
+    // points and when (-1 none); why the player's last card was refused and when (0 none); the
+    // three cards the player received in this deal's pass (-1 none).
+    bool TableInfo = false;
+    int TrickNoteSeat = -1;
+    int TrickNotePoints = 0;
+    int32_t TrickNoteTick = 0;
+    int RefusedPlay = 0;
+    int32_t RefusedTick = 0;
+    std::array<int, 3> ReceivedCards{-1, -1, -1};
 };
 
 extern GameState G;

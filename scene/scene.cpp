@@ -7,6 +7,7 @@
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
 #include "scene/score_page.h"
+#include "scene/table_labels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +280,7 @@ void DrawTable() {
     }
 
     if (G.GamePhase == PhaseEndOfMatch) DrawScoreSheet();
+    DrawTableInfo(DX.Paused);
 
     DrawClock();
     DrawCaption();
@@ -309,4 +311,5 @@ void TakeSceneSignature(SceneSignature& signature) {
     signature.ScorePage = G.GamePhase == PhaseEndOfMatch;
     signature.HistoryCount = G.HistoryCount;
     signature.ClockMinute = MinuteOf(std::time(nullptr));
+    signature.TableInfo = TableInfoSignature(DX.Paused);
 }

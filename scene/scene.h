@@ -56,6 +56,7 @@ struct SceneSignature {
     int HistoryCount = 0;
     std::array<int, 4> MatchScores{};
     int64_t ClockMinute = 0;
+    uint64_t TableInfo = 0; // the names, scores and notes on the table; 0 while they are off
 
     bool operator==(const SceneSignature&) const = default;
 };

@@ -16,6 +16,8 @@ struct LaunchOptions {
     // Not a choice of the dialog: the table drawn exactly as on its classic 800 x 600 screen,
     // scaled, even where sharp pictures for a bigger screen are there.
     bool ClassicPicture = false;
+    // The table without the names, scores and notes beside the cards.
+    bool PlainTable = false;
 };
 
 // What a program does after reading its command line: go on, end at once with exit code 0

@@ -70,6 +70,7 @@ class frmStartup : public QDialog {
     QCheckBox* Check4 = nullptr;
     QCheckBox* Check5 = nullptr;
     QCheckBox* Check6 = nullptr;
+    QCheckBox* CheckTableInfo = nullptr; // names and scores on the table
 };
 
 // Shows frmStartup modally with the game's table layout set-up and the command line's choices;

@@ -249,6 +249,11 @@ QFrame* frmStartup::BuildOptionsPage() {
         grid->addWidget(box, i, 0, Qt::AlignTop);
         grid->addWidget(explanation, i, 1, Qt::AlignTop);
     }
+    // Not a rule: what the table shows beside the cards, on unless the player turns it off.
+    CheckTableInfo = new QCheckBox("Show names and scores on the table", page);
+    CheckTableInfo->setObjectName("CheckTableInfo");
+    CheckTableInfo->setChecked(true);
+    grid->addWidget(CheckTableInfo, int(boxes.size()), 0, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     connect(Check6, &QCheckBox::toggled, this, &frmStartup::Check6Click);
     return page;

@@ -31,6 +31,12 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
          CommandLineVerdict::Run,
          {.ClassicPicture = true},
          ""},
+        {"the plain table", {"--plain-table"}, CommandLineVerdict::Run, {.PlainTable = true}, ""},
+        {"help lists the plain table",
+         {"--help"},
+         CommandLineVerdict::Done,
+         {},
+         "--plain-table  the table without the players' names, scores and notes"},
         {"the toolkit's own",
          {"-display", ":3", "-style", "fusion"},
          CommandLineVerdict::Run,
@@ -70,6 +76,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.Partnership, c.Expected.Partnership);
         EXPECT_EQ(options.SlowerCardSpeed, c.Expected.SlowerCardSpeed);
         EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
+        EXPECT_EQ(options.PlainTable, c.Expected.PlainTable);
     }
 }
 

@@ -398,4 +398,28 @@ TEST_F(OptionsDialogTest, PicturesOrPlainFrames) {
             << deck.Picture;
 }
 
+// The names and scores on the table are on unless the box or the command line turns them off.
+TEST_F(OptionsDialogTest, TheTableShowsNamesAndScoresUnlessTurnedOff) {
+    struct Case {
+        const char* Name;
+        bool Plain;
+        bool Untick;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"untouched", false, false, true},
+        {"box unticked", false, true, false},
+        {"--plain-table", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        EXPECT_EQ(Find<QCheckBox>("CheckTableInfo")->text(), "Show names and scores on the table");
+        Dialog->Preselect({.PlainTable = c.Plain});
+        if (c.Untick) Click("CheckTableInfo");
+        Start();
+        EXPECT_EQ(G.TableInfo, c.Shown);
+    }
+}
+
 } // namespace
