@@ -1,5 +1,7 @@
 #include "rules/trick_rules.h"
+#include "rules/play_refusal.h"
 #include "support/game_setup.h"
+#include "support/match_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,59 @@ TEST(TrickRules, WhichCardsTheHumanMayPlay) {
         const int slot =
             static_cast<int>(std::find(hand.begin(), hand.end(), Card(c.card)) - hand.begin());
         EXPECT_EQ(IsLegalPlay(G.Hand0[slot]), c.legal);
+    }
+}
+
+// The reason the table gives for a refused card: exactly the cards IsLegalPlay refuses, each
+// for the rule that keeps it in the hand.
+TEST(TrickRules, ARefusedCardIsRefusedForItsRule) {
+    const std::pair<const char*, PlayRefusal> reasons[] = {
+        {"first lead must be the two of clubs", PlayRefusal::TwoOfClubsLeads},
+        {"suit must be followed", PlayRefusal::FollowSuit},
+        {"hearts unbroken, a spade besides", PlayRefusal::HeartsNotBroken},
+        {"Koupes: hearts not led while a club is held", PlayRefusal::PenaltyLedLast},
+        {"Koupes: the queen not led while a club is held", PlayRefusal::PenaltyLedLast},
+    };
+    for (const LegalityCase& c : LegalityCases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.card);
+        StartFreshGame({.Koupes = c.koupes});
+        GiveSeat(0, c.hand);
+        LayTable(c.table);
+        G.HeartsBroken = c.heartsBroken;
+        if (c.trickTaken) LayTaken("2C 3C 4C 6C", 1);
+        const std::vector<int> hand = Cards(c.hand);
+        const int slot =
+            static_cast<int>(std::find(hand.begin(), hand.end(), Card(c.card)) - hand.begin());
+        const bool broken = G.HeartsBroken;
+        const PlayRefusal refusal = RefusalOf(G.Hand0[slot]);
+        EXPECT_EQ(G.HeartsBroken, broken) << "asking breaks nothing";
+        PlayRefusal expected = PlayRefusal::None;
+        for (const auto& [what, reason] : reasons)
+            if (!c.legal && std::string(what) == c.what) expected = reason;
+        EXPECT_EQ(refusal, expected);
+        EXPECT_NE(*RefusalText(refusal) == '\0', refusal != PlayRefusal::None);
+    }
+}
+
+// Over whole deals, in every position the player meets: a card is refused for a reason exactly
+// when the rules refuse it.
+TEST(TrickRules, EveryRefusedCardOfWholeDealsHasAReason) {
+    for (const bool koupes : {false, true}) {
+        MatchDriver driver(17, {.Koupes = koupes});
+        int asked = 0;
+        for (int frame = 0; frame < 300000 && G.HistoryCount < 2; ++frame) {
+            driver.Frame();
+            if (G.GamePhase != PhaseNormalPlay || !G.WaitingForHuman || G.HumanDone) continue;
+            const GameState position = G;
+            for (int slot = 0; slot < 13; ++slot) {
+                if (!G.Hand0[slot].Visible) continue;
+                const bool refused = RefusalOf(G.Hand0[slot]) != PlayRefusal::None;
+                EXPECT_EQ(refused, !IsLegalPlay(G.Hand0[slot])) << "frame " << frame;
+                G = position;
+                ++asked;
+            }
+        }
+        EXPECT_GT(asked, 100);
     }
 }
 

@@ -163,10 +163,13 @@ void DrawRecordedFrame(int pointerX, int pointerY) {
     FinishRecordedFrame();
 }
 
-TEST_F(RecordedTable, PlayedDealsDrawTheSamePicturesAsDrawingEveryFrameWhole) {
+// A deal, its score page and the start of the next, with the pointer wandering over the table:
+// every other frame drawn whole as well must give the recorded picture.
+void PlayRecordedDeals(bool tableInfo) {
     for (const TableVariant& variant : TableVariants) {
         SCOPED_TRACE(variant.Name);
         MatchDriver driver(5, variant.Options);
+        G.TableInfo = tableInfo;
         long frames = 0, smallFrames = 0;
         // A deal, its score page and the start of the next.
         long afterTheDeal = 0;
@@ -206,6 +209,15 @@ TEST_F(RecordedTable, PlayedDealsDrawTheSamePicturesAsDrawingEveryFrameWhole) {
         // Most frames move a card or two and the pointer.
         EXPECT_GT(smallFrames, frames * 9 / 10);
     }
+}
+
+TEST_F(RecordedTable, PlayedDealsDrawTheSamePicturesAsDrawingEveryFrameWhole) {
+    PlayRecordedDeals(false);
+}
+
+// The names, scores and notes change as the cards move: the recorded frames follow them.
+TEST_F(RecordedTable, WithNamesAndScoresOnTheTableTooPlayedDealsDrawTheSamePictures) {
+    PlayRecordedDeals(true);
 }
 
 // The game's own frame driver on a headless window: what the renderer shows after partial
