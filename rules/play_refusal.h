@@ -4,7 +4,13 @@
 
 #include "rules/game_state.h"
 
-enum class PlayRefusal : int { None = 0, FollowSuit, HeartsNotBroken, TwoOfClubsLeads, PenaltyLedLast };
+enum class PlayRefusal : int {
+    None = 0,
+    FollowSuit,
+    HeartsNotBroken,
+    TwoOfClubsLeads,
+    PenaltyLedLast
+};
 
 // The reason the human's `sprite` may not be played now; None for a card the rules allow. Reads
 // the state and changes nothing (unlike IsLegalPlay, which breaks hearts on a discard).

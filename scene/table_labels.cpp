@@ -128,8 +128,7 @@ void AddSeatLabels(TableLabels& labels, int32_t now) {
     // The player: on the cloth left above the hand, below the left-hand stack and its pass pile.
     {
         const int right = G.PassPileX[3] - FixedValue(4);
-        TableLabel& label =
-            NextLabel(labels, 0, G.TrickPileY0 - LabelGlyphHeight - 1, turn == 0);
+        TableLabel& label = NextLabel(labels, 0, G.TrickPileY0 - LabelGlyphHeight - 1, turn == 0);
         WriteSeatText(label.Text, 0, noted(0));
         label.X = right - TextWidth(label.Text);
     }
@@ -233,7 +232,8 @@ void WriteNewsLine(std::string& text, int32_t now, bool paused) {
 
 void AddNewsLine(TableLabels& labels, int32_t now, bool paused) {
     const int captionRight = CaptionLeft + TextWidth(static_cast<int>(std::strlen(TableCaption)));
-    const int clockLeft = std::min(G.ClockX, TableWidth() - CaptionLeft - TextWidth(ClockCharacters));
+    const int clockLeft =
+        std::min(G.ClockX, TableWidth() - CaptionLeft - TextWidth(ClockCharacters));
     const int y = std::max(G.ClockY, G.SouthHandY + G.CardHeight + 1);
     TableLabel& line = NextLabel(labels, 0, y, false);
     WriteNewsLine(line.Text, now, paused);

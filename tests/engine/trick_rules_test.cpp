@@ -1,5 +1,5 @@
-#include "rules/trick_rules.h"
 #include "rules/play_refusal.h"
+#include "rules/trick_rules.h"
 #include "support/game_setup.h"
 #include "support/match_driver.h"
 

@@ -7,8 +7,8 @@
 #include "platform_fixture.h"
 
 #include "motion/table_layout.h"
-#include "platform/display_state.h"
 #include "platform/display.h"
+#include "platform/display_state.h"
 #include "platform/tick_count.h"
 #include "rules/play_refusal.h"
 #include "scene/scene.h"
@@ -63,9 +63,10 @@ std::vector<Area> RestingCards() {
                                                   G.TrickJitterX, G.TrickJitterY)});
         // The deck's stack lies at a pass pile, its cards a pixel apart.
         const int deckLeft = G.PassPileX[seat] + G.DeckStackOffset - 8 * G.DeckStackStep;
-        areas.push_back({"deck at " + s, {deckLeft, G.PassPileY[seat],
-                                          G.PassPileX[seat] + G.DeckStackOffset + G.CardWidth,
-                                          G.PassPileY[seat] + G.CardHeight}});
+        areas.push_back(
+            {"deck at " + s,
+             {deckLeft, G.PassPileY[seat], G.PassPileX[seat] + G.DeckStackOffset + G.CardWidth,
+              G.PassPileY[seat] + G.CardHeight}});
         int x = 0, y = 0;
         TableSpotPosition(seat, x, y);
         areas.push_back({"trick spot " + s, Spread(x, y, G.TrickJitterX, G.TrickJitterY)});
@@ -122,12 +123,14 @@ const Moment Moments[] = {
          G.TrickNotePoints = -10;
          G.TrickNoteTick = 0;
      }},
-    {"a card refused", [] {
+    {"a card refused",
+     [] {
          G.GamePhase = PhaseNormalPlay;
          G.RefusedPlay = static_cast<int>(PlayRefusal::HeartsNotBroken);
      }},
     {"paused", [] { G.GamePhase = PhaseNormalPlay; }, true},
-    {"the moon shot", [] {
+    {"the moon shot",
+     [] {
          G.GamePhase = PhaseEndOfMatch;
          G.PlayedCount = 52;
          const int taken = G.StandardGame ? 2 : 1;
@@ -164,8 +167,8 @@ TEST(TableLabelPlaces, NoLabelCoversACardWhereverItRestsOrTheCaptionOrTheClock) 
                         EXPECT_LE(box.bottom, *table ? 600 : 768) << text;
                         for (const Area& a : others)
                             EXPECT_FALSE(Overlap(box, a.Box))
-                                << '"' << text << "\" " << Show(box) << " covers " << a.What
-                                << ' ' << Show(a.Box);
+                                << '"' << text << "\" " << Show(box) << " covers " << a.What << ' '
+                                << Show(a.Box);
                         for (int j = 0; j < i; ++j)
                             EXPECT_FALSE(Overlap(box, LabelBox(labels.Labels[j])))
                                 << '"' << text << "\" and \"" << labels.Labels[j].Text << '"';
