@@ -1,6 +1,5 @@
 #pragma once
-// Where this deal's passed cards go: the rotating pass sends them left, right, across, or not at
-// all.
+// Where this deal's passed cards go: the rotating pass sends them left, right, across, or not at all.
 
 #include "rules/game_state.h"
 
