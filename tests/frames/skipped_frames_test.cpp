@@ -8,6 +8,7 @@
 #include "engine/phase_machine.h"
 #include "platform/blit.h"
 #include "platform/display.h"
+#include "platform/display_state.h"
 #include "platform/display_window.h"
 #include "platform/input.h"
 #include "platform/surfaces.h"
@@ -34,10 +35,11 @@ void DrawFrame(int pointerX, int pointerY) {
                true);
 }
 
-TEST_F(SkippedFrames, AFrameLeftUndrawnWouldHaveLookedLikeTheLastOneShown) {
+void CheckSkippedFrames(bool tableInfo) {
     for (const TableVariant& variant : {TableVariants[0], TableVariants[1]}) {
         SCOPED_TRACE(variant.Name);
         MatchDriver driver(21, variant.Options);
+        G.TableInfo = tableInfo;
         Shown shown;
         Shown now;
         int skipped = 0, skippedWhileTheHumanThinks = 0;
@@ -75,6 +77,16 @@ TEST_F(SkippedFrames, AFrameLeftUndrawnWouldHaveLookedLikeTheLastOneShown) {
         EXPECT_GT(skipped, 52 * 20);
         EXPECT_GT(skippedWhileTheHumanThinks, 0);
     }
+}
+
+TEST_F(SkippedFrames, AFrameLeftUndrawnWouldHaveLookedLikeTheLastOneShown) {
+    CheckSkippedFrames(false);
+}
+
+// The names, scores and notes change with the game and with the clock: a frame is left undrawn
+// only when they would look the same as well.
+TEST_F(SkippedFrames, WithNamesAndScoresOnTheTableTooAFrameLeftUndrawnWouldLookTheSame) {
+    CheckSkippedFrames(true);
 }
 
 // The game's own frame driver on the headless display, from the start-up on.
@@ -139,6 +151,34 @@ TEST_F(FrameDriver, TheGameGoesOnInUndrawnFrames) {
     EXPECT_EQ(G.GamePhase, G.PhaseBeforeReorder) << "the hand was gathered and spread again";
     EXPECT_GT(drawn, 10);
     EXPECT_FALSE(FrameDrawn());
+}
+
+// The P key holds the game and draws nothing more; with the names on the table, one frame first
+// says "Paused", and one more takes it away again.
+TEST_F(FrameDriver, PausingWritesPausedOnceWithTheNamesOnTheTable) {
+    PlayToThePlayersTurn();
+    auto* keys = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
+    const auto pressP = [&] {
+        keys[SDL_SCANCODE_P] = 1;
+        const bool drawn = FrameDrawn();
+        keys[SDL_SCANCODE_P] = 0;
+        return drawn;
+    };
+    G.TableInfo = true;
+    EXPECT_TRUE(FrameDrawn()) << "the names appear";
+    EXPECT_FALSE(FrameDrawn());
+    EXPECT_TRUE(pressP()) << "Paused is written";
+    EXPECT_TRUE(DX.Paused);
+    for (int frame = 0; frame < 10; ++frame)
+        ASSERT_FALSE(FrameDrawn()) << "paused, frame " << frame;
+    EXPECT_TRUE(pressP()) << "Paused goes";
+    EXPECT_FALSE(DX.Paused);
+
+    G.TableInfo = false;
+    EXPECT_TRUE(FrameDrawn()) << "the names go";
+    EXPECT_FALSE(pressP()) << "the plain table draws nothing while paused";
+    EXPECT_TRUE(DX.Paused);
+    pressP();
 }
 
 } // namespace

@@ -10,11 +10,15 @@ using FrameAllocationTest = TableTest;
 
 // A match played through: after the first frame, drawing the table (every frame of the standard
 // game's first deal: dealing, passing, tricks, gathering) and the score page (every one of the
-// match, with its growing history and the result) allocates nothing.
+// match, with its growing history and the result) allocates nothing; nor with the names and
+// scores on the table, nor taking the frame's signature.
 TEST_F(FrameAllocationTest, DrawingAWholeMatchAllocatesNothingAfterTheFirstFrame) {
-    for (const bool partnership : {false, true}) {
-        SCOPED_TRACE(partnership ? "partnership" : "standard");
+    for (const auto& [partnership, tableInfo] : {std::pair{false, false}, std::pair{true, false},
+                                                 std::pair{false, true}, std::pair{true, true}}) {
+        SCOPED_TRACE(std::string(partnership ? "partnership" : "standard") +
+                     (tableInfo ? ", names on the table" : ""));
         MatchDriver driver(7, {.Partnership = partnership});
+        G.TableInfo = tableInfo;
         DeriveCardAttributes();
         DrawTable();
 
@@ -34,8 +38,10 @@ TEST_F(FrameAllocationTest, DrawingAWholeMatchAllocatesNothingAfterTheFirstFrame
             // first deal did; what changes from deal to deal is the score page.
             if ((partnership || deals > 0) && !onScorePage) continue;
             DrawBackground();
+            SceneSignature signature;
             AllocationCount::Start();
             DrawTable();
+            TakeSceneSignature(signature);
             allocations += AllocationCount::Stop();
         }
         EXPECT_TRUE(matchOver);
