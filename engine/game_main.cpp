@@ -4,6 +4,7 @@
 #include "engine/frame_logic.h"
 #include "engine/phase_machine.h"
 #include "engine/sharp_pictures.h"
+#include "engine/undo.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
@@ -178,6 +179,7 @@ void GameStartUp() {
     LoadImages();
     ResetBlitClip();
     MakeRoomForChangingTexts();
+    MakeRoomForMoments();
     NewDeal();
     G.Running = true;
     ShowSystemCursor(false);
@@ -257,6 +259,8 @@ void RunFrame() {
     input.FocusRightKey = KeyDown(KeyRight);
     input.ChooseKey = KeyDown(KeySpace) || KeyDown(KeyReturn) || KeyDown(KeyPadEnter);
     input.UnmarkKey = KeyDown(KeyBackspace);
+    input.UndoKey =
+        KeyDown(KeyU) || ((KeyDown(KeyLeftControl) || KeyDown(KeyRightControl)) && KeyDown(KeyZ));
     ReactToInput(input);
 
     if (DX.Paused) {

@@ -1,5 +1,6 @@
 #include "engine/human_turn.h"
 
+#include "engine/undo.h"
 #include "motion/card_movement.h"
 #include "rules/game_state.h"
 #include "rules/trick_rules.h"
@@ -24,11 +25,13 @@ int PickCard(int slot) {
     CardSprite& card = G.Hand0[slot];
     if (G.GamePhase == PhaseNormalPlay) {
         if (!IsLegalPlay(card)) return -1;
+        KeepMoment();
         G.HumanCommitted = true;
         G.HumanDone = true;
         return slot;
     }
     if (G.GamePhase == PhaseSelectDiscard) {
+        if (!card.Selected) KeepMoment();
         card.Selected = true;
         return slot;
     }

@@ -162,6 +162,11 @@ struct GameState : TableLayoutValues {
 
     // The computer players' names for this match.
     std::string PlayerName1, PlayerName2, PlayerName3;
+
+    // Undo: U or Ctrl+Z was held in the last frame, so that each press takes back one choice.
+    // A kept moment is a whole copy of the state, compared with it as one.
+    bool UndoKeyHeld = false;
+    bool operator==(const GameState&) const = default;
 };
 
 extern GameState G;
