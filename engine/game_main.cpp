@@ -249,6 +249,14 @@ void RunFrame() {
         LoadImages();
     }
 
+    if (DX.Paused) {
+        // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
+        // one instead of spinning.
+        WaitForWindowEvent(LongestIdleWaitMs);
+        return;
+    }
+    // A paused table takes no choices: a card chosen then would never start towards the table,
+    // and the game would wait for the player's card for ever.
     FrameInput input;
     input.ReorderKey = KeyDown(KeyR);
     input.LeftButton = MouseButtonDown(0);
@@ -262,13 +270,6 @@ void RunFrame() {
     input.UndoKey =
         KeyDown(KeyU) || ((KeyDown(KeyLeftControl) || KeyDown(KeyRightControl)) && KeyDown(KeyZ));
     ReactToInput(input);
-
-    if (DX.Paused) {
-        // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
-        // one instead of spinning.
-        WaitForWindowEvent(LongestIdleWaitMs);
-        return;
-    }
     WaitForDisplay();
     PhaseStep();
     TakeSceneSignature(Now.Scene);
