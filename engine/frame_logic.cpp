@@ -4,9 +4,16 @@
 #include "engine/human_turn.h"
 #include "engine/keyboard_play.h"
 #include "engine/phase_machine.h"
+#include "engine/undo.h"
 #include "rules/game_state.h"
 
 void ReactToInput(const FrameInput& input) {
+    ForgetClosedMoments();
+    const bool undoPressed = input.UndoKey && !G.UndoKeyHeld;
+    G.UndoKeyHeld = input.UndoKey;
+    // The frame then shows the table as it was; the keys and the mouse act from the next one.
+    if (undoPressed && TakeBackLastChoice()) return;
+
     // The hand may be sorted only while the human still holds all thirteen cards.
     if (input.ReorderKey && (InPhase(PhaseSelectDiscard) || InPhase(PhaseNormalPlay)) &&
         G.HandCount0 > 12 && G.CurrentSeat == 0 && !AnyCardMoving()) {

@@ -15,10 +15,13 @@ struct FrameInput {
     bool FocusRightKey = false;
     bool ChooseKey = false;
     bool UnmarkKey = false;
+    // U, or Z with Ctrl: take back the last pass mark or card.
+    bool UndoKey = false;
 };
 
-// The R key, the mouse buttons and the play keys; this may start a new deal, mark or unmark
-// pass cards and choose the human's card (ClickedSlot).
+// The undo key, the R key, the mouse buttons and the play keys; this may take back the last
+// choice (and then nothing else in the frame), start a new deal, mark or unmark pass cards and
+// choose the human's card (ClickedSlot).
 void ReactToInput(const FrameInput& input);
 // After the phase step: the chosen card starts towards the table, or the marks make the pass.
 void StartHumanChoice();

@@ -4,6 +4,7 @@
 #include "engine/frame_logic.h"
 #include "engine/phase_machine.h"
 #include "engine/sharp_pictures.h"
+#include "engine/undo.h"
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
@@ -197,6 +198,7 @@ void GameStartUp() {
     LoadImages();
     ResetBlitClip();
     MakeRoomForChangingTexts();
+    MakeRoomForMoments();
     NewDeal();
     G.Running = true;
     ShowSystemCursor(false);
@@ -266,6 +268,15 @@ void RunFrame() {
         LoadImages();
     }
 
+    if (DX.Paused) {
+        // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
+        // one instead of spinning. With the names on the table, the table first says so.
+        if (G.TableInfo) ShowPausedTable();
+        WaitForWindowEvent(LongestIdleWaitMs);
+        return;
+    }
+    // A paused table takes no choices: a card chosen then would never start towards the table,
+    // and the game would wait for the player's card for ever.
     FrameInput input;
     input.ReorderKey = KeyDown(KeyR);
     input.LeftButton = MouseButtonDown(0);
@@ -276,15 +287,9 @@ void RunFrame() {
     input.FocusRightKey = KeyDown(KeyRight);
     input.ChooseKey = KeyDown(KeySpace) || KeyDown(KeyReturn) || KeyDown(KeyPadEnter);
     input.UnmarkKey = KeyDown(KeyBackspace);
+    input.UndoKey =
+        KeyDown(KeyU) || ((KeyDown(KeyLeftControl) || KeyDown(KeyRightControl)) && KeyDown(KeyZ));
     ReactToInput(input);
-
-    if (DX.Paused) {
-        // Nothing is drawn or presented, and only a key can end the pause: the loop waits for
-        // one instead of spinning. With the names on the table, the table first says so.
-        if (G.TableInfo) ShowPausedTable();
-        WaitForWindowEvent(LongestIdleWaitMs);
-        return;
-    }
     WaitForDisplay();
     PhaseStep();
     TakeSceneSignature(Now.Scene);

@@ -1,5 +1,6 @@
 #include "engine/human_turn.h"
 
+#include "engine/undo.h"
 #include "motion/card_movement.h"
 #include "platform/tick_count.h"
 #include "rules/game_state.h"
@@ -36,11 +37,13 @@ int PickCard(int slot) {
             return -1;
         }
         G.RefusedPlay = 0;
+        KeepMoment();
         G.HumanCommitted = true;
         G.HumanDone = true;
         return slot;
     }
     if (G.GamePhase == PhaseSelectDiscard) {
+        if (!card.Selected) KeepMoment();
         card.Selected = true;
         return slot;
     }

@@ -19,6 +19,11 @@ inline constexpr uint8_t KeySpace = 57;
 inline constexpr uint8_t KeyPadEnter = 156;
 inline constexpr uint8_t KeyLeft = 203;
 inline constexpr uint8_t KeyRight = 205;
+// Undo: U, or Ctrl+Z.
+inline constexpr uint8_t KeyU = 22;
+inline constexpr uint8_t KeyZ = 44;
+inline constexpr uint8_t KeyLeftControl = 29;
+inline constexpr uint8_t KeyRightControl = 157;
 
 // Sets up input on the open display; fails with "Error in function GiveMeInput() " without one.
 void GiveMeInput();

@@ -173,6 +173,11 @@ struct GameState : TableLayoutValues {
     int RefusedPlay = 0;
     int32_t RefusedTick = 0;
     std::array<int, 3> ReceivedCards{-1, -1, -1};
+
+    // Undo: U or Ctrl+Z was held in the last frame, so that each press takes back one choice.
+    // A kept moment is a whole copy of the state, compared with it as one.
+    bool UndoKeyHeld = false;
+    bool operator==(const GameState&) const = default;
 };
 
 extern GameState G;

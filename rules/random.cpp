@@ -24,3 +24,11 @@ void RandomizeFromTimeOfDay() {
     Randomize(
         static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
+
+std::mt19937 RandomState() {
+    return Generator();
+}
+
+void RestoreRandomState(const std::mt19937& state) {
+    Generator() = state;
+}

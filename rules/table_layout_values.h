@@ -45,4 +45,6 @@ struct TableLayoutValues {
     int PlayFlightFrames = 0;
     int DealFlightDivisor = 0;
     int ArriveToleranceX = 0, ArriveToleranceY = 0;
+
+    bool operator==(const TableLayoutValues&) const = default;
 };

@@ -96,6 +96,7 @@ Keys at the table:
   right button, Backspace        take a pass mark back
   Left, Right                    move the frame along your cards
   R                              sort your hand (before your first card of the deal)
+  U, Ctrl+Z                      take back your last card or pass mark
   P                              pause
   Alt+Enter                      full screen or a window
   Esc                            leave the game

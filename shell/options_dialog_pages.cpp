@@ -56,6 +56,8 @@ constexpr const char* KeyTexts[] = {
     ("To pass cards: Lect-click on the cards you want to pass to select them. Right-click to "
      "de-select them. To drop a card: Left-click on the card you want to drop."),
     "Pressing the key P at any time pauses the game. Press again to resume.",
+    "Pressing the key U (or Ctrl+Z) takes back your last card or pass mark until the trick is "
+    "gathered.",
     "Use the ESCAPE key to exit the game.",
 };
 
