@@ -30,17 +30,11 @@ void SayCannotSave(const std::string& why) {
                  why.c_str());
 }
 
-bool WriteStateFile(const std::string& path, const std::string& text) {
-    std::string error;
-    if (!MakePrivateFolder(StateFolder(), error) || !WriteFileAtomically(path, text, error)) {
-        SayCannotSave(error);
-        return false;
-    }
-    return true;
-}
-
 void SaveMatch() {
-    WriteStateFile(SavedMatchPath(), FormatMatch(CaptureMatch()));
+    std::string error;
+    if (!MakePrivateFolder(StateFolder(), error) ||
+        !WriteFileAtomically(SavedMatchPath(), FormatMatch(CaptureMatch()), error))
+        SayCannotSave(error);
 }
 
 // The raw points of taken list n: 26 is a moon, whatever the scoring then makes of it.
@@ -62,23 +56,12 @@ void TallyDeal() {
 }
 
 void CountInStatistics() {
-    Statistics statistics;
-    std::string text, why;
-    switch (ReadPlayerFile(StatisticsPath(), text, why)) {
-    case ReadOutcome::Read:
-        if (ParseStatistics(text, statistics, why)) break;
-        [[fallthrough]];
-    case ReadOutcome::Refused:
+    std::string why, error;
+    Statistics statistics = ReadStatistics(why);
+    if (!why.empty())
         std::fprintf(stderr, "hearts: the statistics could not be read (%s); they start again.\n",
                      why.c_str());
-        MoveAside(StatisticsPath());
-        statistics = Statistics{};
-        break;
-    case ReadOutcome::Missing:
-        break;
-    }
-    if (CountFinishedMatch(statistics))
-        WriteStateFile(StatisticsPath(), FormatStatistics(statistics));
+    if (CountFinishedMatch(statistics) && !WriteStatistics(statistics, error)) SayCannotSave(error);
 }
 
 } // namespace
@@ -91,6 +74,30 @@ std::string SavedMatchPath() {
 std::string StatisticsPath() {
     const std::string folder = StateFolder();
     return folder.empty() ? "" : folder + "/statistics";
+}
+
+Statistics ReadStatistics(std::string& why) {
+    why.clear();
+    Statistics statistics;
+    std::string text;
+    const std::string path = StatisticsPath();
+    if (path.empty()) return statistics;
+    switch (ReadPlayerFile(path, text, why)) {
+    case ReadOutcome::Missing:
+        return statistics;
+    case ReadOutcome::Read:
+        if (ParseStatistics(text, statistics, why)) return statistics;
+        break;
+    case ReadOutcome::Refused:
+        break;
+    }
+    MoveAside(path);
+    return Statistics{};
+}
+
+bool WriteStatistics(const Statistics& statistics, std::string& error) {
+    return MakePrivateFolder(StateFolder(), error) &&
+           WriteFileAtomically(StatisticsPath(), FormatStatistics(statistics), error);
 }
 
 SavedMatchLook LookForSavedMatch() {

@@ -3,6 +3,8 @@
 // when it ends. Nothing happens unless G.KeepMatch; a file that cannot be written is said once
 // on stderr and the game plays on.
 
+#include "rules/match_statistics.h"
+
 #include <string>
 
 // The files, in the state folder of the XDG base directories ("" when there is none).
@@ -18,6 +20,12 @@ struct SavedMatchLook {
     std::string Why;  // what was wrong with a refused one
 };
 SavedMatchLook LookForSavedMatch();
+
+// The statistics kept so far. A file that cannot be read is moved aside (`why` then says what
+// was wrong with it) and the statistics start again; none at all are empty.
+Statistics ReadStatistics(std::string& why);
+// Writes them; false with `error` set when they could not be written.
+bool WriteStatistics(const Statistics& statistics, std::string& error);
 
 // At a deal's start, before its cards are shuffled: goes on with G.MatchToContinue when there is
 // one, gives a new match its id, and saves the match.

@@ -88,6 +88,7 @@ options below set its choices before it shows.
       --slower       a slower card speed
       --classic      draw the table exactly as on its classic screen, scaled to fit, instead
                      of with the sharp pictures made for the screen's own size
+      --no-save      neither remember the options nor keep the match and the statistics
 
 Keys at the table:
   left button, Space or Enter    mark a card to pass (the third mark passes), play a card,
@@ -126,9 +127,10 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption partnership("partnership", "");
     const QCommandLineOption slower("slower", "");
     const QCommandLineOption classic("classic", "");
+    const QCommandLineOption noSave("no-save", "");
     QCommandLineParser parser;
     PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
-                           slower, classic});
+                           slower, classic, noSave});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -151,6 +153,7 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.Partnership = parser.isSet(partnership);
     options.SlowerCardSpeed = parser.isSet(slower);
     options.ClassicPicture = parser.isSet(classic);
+    options.KeepPlayerFiles = !parser.isSet(noSave);
     return {};
 }
 

@@ -16,6 +16,9 @@ struct LaunchOptions {
     // Not a choice of the dialog: the table drawn exactly as on its classic 800 x 600 screen,
     // scaled, even where sharp pictures for a bigger screen are there.
     bool ClassicPicture = false;
+    // Not a choice of the dialog either: the options remembered, the match kept and the
+    // statistics counted in the player's folders (off with --no-save).
+    bool KeepPlayerFiles = false;
 };
 
 // What a program does after reading its command line: go on, end at once with exit code 0

@@ -31,6 +31,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
          CommandLineVerdict::Run,
          {.ClassicPicture = true},
          ""},
+        {"without the player's files", {"--no-save"}, CommandLineVerdict::Run, {}, ""},
         {"the toolkit's own",
          {"-display", ":3", "-style", "fusion"},
          CommandLineVerdict::Run,
@@ -70,6 +71,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.Partnership, c.Expected.Partnership);
         EXPECT_EQ(options.SlowerCardSpeed, c.Expected.SlowerCardSpeed);
         EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
+        EXPECT_EQ(options.KeepPlayerFiles, !c.Arguments.contains("--no-save"));
     }
 }
 
