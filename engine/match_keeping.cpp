@@ -120,7 +120,9 @@ SavedMatchLook LookForSavedMatch() {
     }
     look.Kind = SavedMatchLook::Refused;
     look.Text.clear();
-    MoveAside(path);
+    const bool moved = MoveAside(path);
+    std::fprintf(stderr, "hearts: the saved match could not be read (%s); %s %s.bad.\n",
+                 look.Why.c_str(), moved ? "moved to" : "it could not be moved to", path.c_str());
     return look;
 }
 

@@ -171,7 +171,7 @@ void frmStartup::OfferSavedMatch(const SavedMatchLook& look) {
         setFixedSize(width(), height() + NoticeHeight);
         auto* notice =
             new QLabel("The saved match could not be read (" + QString::fromStdString(look.Why) +
-                           "); it was moved to match.bad and a new match starts.",
+                           "); a new match starts.",
                        this);
         notice->setObjectName("MatchNotice");
         notice->setGeometry(start->x() - 110, start->geometry().bottom() + 3, start->width() + 110,

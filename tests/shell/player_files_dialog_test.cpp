@@ -191,7 +191,7 @@ TEST_F(PlayerFilesDialogTest, ARefusedMatchIsSaidInOneLineAndANewMatchStarts) {
     });
     ASSERT_TRUE(RunOptionsDialog(Keeping));
     EXPECT_EQ(said, "The saved match could not be read (it is of a version this game does not "
-                    "know); it was moved to match.bad and a new match starts.");
+                    "know); a new match starts.");
     EXPECT_EQ(ReadFile(Match() + ".bad"), "hearts-match 7\n");
     EXPECT_TRUE(G.MatchToContinue.empty());
 }
