@@ -169,10 +169,9 @@ void frmStartup::OfferSavedMatch(const SavedMatchLook& look) {
     if (look.Kind == SavedMatchLook::Refused) {
         constexpr int NoticeHeight = 18;
         setFixedSize(width(), height() + NoticeHeight);
-        auto* notice =
-            new QLabel("The saved match could not be read (" + QString::fromStdString(look.Why) +
-                           "); a new match starts.",
-                       this);
+        auto* notice = new QLabel("The saved match could not be read (" +
+                                      QString::fromStdString(look.Why) + "); a new match starts.",
+                                  this);
         notice->setObjectName("MatchNotice");
         notice->setGeometry(start->x() - 110, start->geometry().bottom() + 3, start->width() + 110,
                             NoticeHeight - 2);
