@@ -125,12 +125,13 @@ SavedMatch GoodMatch() {
     return match;
 }
 
-// As many words as the generator writes, every one of them zero.
+// Every word of the generator's state zero, the position in it (the last word) as it is.
 std::string ZeroRandomState() {
-    std::string zeros = RandomState();
-    for (char& c : zeros)
-        if (c != ' ') c = '0';
-    return zeros;
+    const std::string state = RandomState();
+    std::string zeros;
+    for (char c : state)
+        if (c == ' ') zeros += "0 ";
+    return zeros + state.substr(state.rfind(' ') + 1);
 }
 
 std::string Edited(const std::string& from, const std::string& to) {

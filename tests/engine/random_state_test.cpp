@@ -33,9 +33,11 @@ TEST(RandomState, PutBackItDrawsExactlyWhatItWouldHaveDrawn) {
 TEST(RandomState, RefusesWhatTheGeneratorCouldNotHaveWritten) {
     Randomize(7);
     const std::string good = RandomState();
-    std::string zeros = good;
-    for (char& c : zeros)
-        if (c != ' ') c = '0';
+    // Every word of the state zero, the position in it (the last word) as it was.
+    std::string zeros;
+    for (std::size_t i = 0; i < good.size(); ++i)
+        if (good[i] == ' ') zeros += "0 ";
+    zeros += good.substr(good.rfind(' ') + 1);
     const std::string cases[] = {
         "",
         good.substr(0, good.rfind(' ')),            // one word short
