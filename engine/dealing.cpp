@@ -1,6 +1,7 @@
 #include "engine/dealing.h"
 
 #include "ai/player_names.h"
+#include "engine/match_keeping.h"
 #include "engine/phase_machine.h"
 #include "motion/table_layout.h"
 #include "platform/sound.h"
@@ -51,6 +52,7 @@ void NewDeal() {
         G.HistoryFull = false;
         G.HistoryCount = 0;
     }
+    KeepMatchAtDealStart();
 
     G.HeartsBroken = false;
     G.ReceivedCards = {-1, -1, -1};

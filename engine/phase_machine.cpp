@@ -3,6 +3,7 @@
 #include "ai/pass_choice.h"
 #include "ai/play_choice.h"
 #include "engine/dealing.h"
+#include "engine/match_keeping.h"
 #include "motion/flight_sounds.h"
 #include "motion/hand_regroup.h"
 #include "platform/sound.h"
@@ -38,6 +39,13 @@ void PlayDealEndTune(DealEndTune tune) {
     case DealEndTune::None:
         break;
     }
+}
+
+// Once the last card is in: the deal scored, its tune, and the match kept.
+void EndDealWhenOver() {
+    const DealEndTune tune = CheckDealOver();
+    PlayDealEndTune(tune);
+    if (tune != DealEndTune::None) KeepMatchAfterDeal();
 }
 
 // A flight step's answer: the card whose arrival it waited for, if any.
@@ -183,7 +191,7 @@ void OnPlayedCardArrived(CardSprite& sprite) {
     sprite.Visible = false;
     ResolveTrick();
     if (G.HumanCommitted) G.WaitingForHuman = false;
-    if (InPhase(PhaseNormalPlay)) PlayDealEndTune(CheckDealOver());
+    if (InPhase(PhaseNormalPlay)) EndDealWhenOver();
     if (!G.PauseTaken) StartPause(PauseAfterCard);
 }
 
@@ -206,7 +214,7 @@ void OnTrickCollected(bool theirs) {
         MoveTrickToPile();
     CompactTable();
     G.GamePhase = PhaseNormalPlay;
-    PlayDealEndTune(CheckDealOver());
+    EndDealWhenOver();
     // The next play step moves one seat on in turn order, onto the winner.
     G.CurrentSeat = (G.CurrentSeat + 1) % 4;
 }

@@ -45,7 +45,7 @@ void KeepMoment() {
     }
     KeptMoment& moment = Place(Moments.Count++);
     moment.State = G;
-    moment.Random = RandomState();
+    moment.Random = RandomGeneratorCopy();
 }
 
 void ForgetClosedMoments() {
@@ -63,7 +63,7 @@ bool TakeBackLastChoice() {
     G.PauseKeyLatch = pauseKeyLatch;
     G.PlayKeysHeld = playKeysHeld;
     G.UndoKeyHeld = undoKeyHeld;
-    RestoreRandomState(moment.Random);
+    RestoreRandomGenerator(moment.Random);
     return true;
 }
 

@@ -61,6 +61,16 @@ inline constexpr const char* PhaseGatherHand = "GOTHER AROUND FIRST CARD";
 inline constexpr const char* PhaseSpreadHand = "SPREAD AHEAD FIRST CARD";
 inline constexpr const char* PhaseEndOfMatch = "END OF MATCH";
 
+// The player's share of a match so far, for the statistics at its end.
+struct PlayerTally {
+    int Deals = 0;
+    int Points = 0; // the player's (or the player's team's) points, summed over the deals
+    int MoonsBy = 0;
+    int MoonsAgainst = 0;
+
+    bool operator==(const PlayerTally&) const = default;
+};
+
 struct GameState : TableLayoutValues {
     // Card tables, filled by BuildCardImageNames / DeriveCardAttributes.
     std::array<std::string, 56> CardImageName{};
@@ -178,6 +188,12 @@ struct GameState : TableLayoutValues {
     // A kept moment is a whole copy of the state, compared with it as one.
     bool UndoKeyHeld = false;
     bool operator==(const GameState&) const = default;
+    // The match kept between runs and the player's statistics; nothing is kept unless KeepMatch.
+    bool KeepMatch = false;
+    std::string MatchToContinue;  // a saved match to go on with at the next deal, "" for none
+    std::string MatchId;          // "" until the match's first deal
+    bool MatchSaveFailed = false; // said once, then the game plays on
+    PlayerTally Tally;
 };
 
 extern GameState G;

@@ -89,6 +89,7 @@ options below set its choices before it shows.
       --classic      draw the table exactly as on its classic screen, scaled to fit, instead
                      of with the sharp pictures made for the screen's own size
       --plain-table  the table without the players' names, scores and notes
+      --no-save      neither remember the options nor keep the match and the statistics
 
 Keys at the table:
   left button, Space or Enter    mark a card to pass (the third mark passes), play a card,
@@ -129,9 +130,10 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption slower("slower", "");
     const QCommandLineOption classic("classic", "");
     const QCommandLineOption plainTable("plain-table", "");
+    const QCommandLineOption noSave("no-save", "");
     QCommandLineParser parser;
     PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
-                           slower, classic, plainTable});
+                           slower, classic, plainTable, noSave});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -155,6 +157,7 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.SlowerCardSpeed = parser.isSet(slower);
     options.ClassicPicture = parser.isSet(classic);
     options.PlainTable = parser.isSet(plainTable);
+    options.KeepPlayerFiles = !parser.isSet(noSave);
     return {};
 }
 

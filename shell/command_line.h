@@ -18,6 +18,9 @@ struct LaunchOptions {
     bool ClassicPicture = false;
     // The table without the names, scores and notes beside the cards.
     bool PlainTable = false;
+    // Not a choice of the dialog either: the options remembered, the match kept and the
+    // statistics counted in the player's folders (off with --no-save).
+    bool KeepPlayerFiles = false;
 };
 
 // What a program does after reading its command line: go on, end at once with exit code 0

@@ -3,12 +3,15 @@
 #include "platform/display_state.h"
 #include "resources/resource_tree.h"
 #include "rules/game_state.h"
+#include "rules/saved_match.h"
 #include "shell/deck_choices.h"
+#include "shell/statistics_page.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -43,6 +46,7 @@ frmStartup::frmStartup(std::function<void()> setUpTableLayout, QWidget* parent)
 void frmStartup::show_tabs() {
     for (int i = 0; i < int(Frame1.size()); ++i)
         Frame1[i]->setVisible(i == CurrentTab);
+    if (StatisticsFrame) StatisticsFrame->setVisible(CurrentTab == int(Frame1.size()));
 }
 
 void frmStartup::TabClick(int index) {
@@ -108,4 +112,78 @@ void frmStartup::Command1Click() {
     if (Check4->checkState() == Qt::Checked) G.JackOfDiamonds = true;
     G.TableInfo = CheckTableInfo->checkState() == Qt::Checked;
     accept();
+}
+
+void frmStartup::ContinueClick() {
+    // The saved match brings its own variant, whatever the boxes say.
+    SavedMatch match;
+    std::string why;
+    if (ParseMatch(MatchToContinue, match, why)) {
+        for (std::size_t i = 0; i < match.Variant.size(); ++i)
+            for (const RememberedBox& remembered : RememberedBoxes)
+                if (std::string(remembered.Key) == VariantFlags[i].Word)
+                    findChild<QCheckBox*>(remembered.Box)->setChecked(match.Variant[i]);
+        G.MatchToContinue = MatchToContinue;
+    }
+    Command1Click();
+}
+
+Choices frmStartup::CurrentChoices() const {
+    Choices choices;
+    for (const RememberedBox& remembered : RememberedBoxes)
+        if (const auto* box = findChild<QCheckBox*>(remembered.Box))
+            choices[remembered.Key] = box->isChecked() ? "1" : "0";
+    for (int i = 0; i < int(DeckButtons.size()); ++i)
+        if (DeckButtons[i]->isChecked()) choices[DeckKey] = DeckChoices[i].Folder;
+    return choices;
+}
+
+void frmStartup::ApplyChoices(const Choices& choices) {
+    for (const RememberedBox& remembered : RememberedBoxes) {
+        auto* box = findChild<QCheckBox*>(remembered.Box);
+        const auto choice = choices.find(remembered.Key);
+        if (box && choice != choices.end()) box->setChecked(choice->second == "1");
+    }
+    if (const auto deck = choices.find(DeckKey); deck != choices.end())
+        for (int i = 0; i < int(DeckButtons.size()); ++i)
+            if (deck->second == DeckChoices[i].Folder) DeckButtons[i]->setChecked(true);
+}
+
+void frmStartup::OfferSavedMatch(const SavedMatchLook& look) {
+    auto* start = findChild<QPushButton*>("Command1");
+    if (look.Kind == SavedMatchLook::Found) {
+        MatchToContinue = look.Text;
+        // The start button makes room for the other.
+        const QRect whole = start->geometry();
+        constexpr int ContinueWidth = 140;
+        auto* resume = new QPushButton("Continue the match", this);
+        resume->setObjectName("ContinueMatch");
+        resume->setGeometry(whole.x(), whole.y(), ContinueWidth, whole.height());
+        start->setGeometry(whole.x() + ContinueWidth + 6, whole.y(),
+                           whole.width() - ContinueWidth - 6, whole.height());
+        // The whole sentence would not fit beside it.
+        start->setText("I agree to the licence: a new match");
+        start->setDefault(false);
+        resume->setDefault(true);
+        resume->setFocus();
+        connect(resume, &QPushButton::clicked, this, &frmStartup::ContinueClick);
+    }
+    if (look.Kind == SavedMatchLook::Refused) {
+        constexpr int NoticeHeight = 18;
+        setFixedSize(width(), height() + NoticeHeight);
+        auto* notice = new QLabel("The saved match could not be read (" +
+                                      QString::fromStdString(look.Why) + "); a new match starts.",
+                                  this);
+        notice->setObjectName("MatchNotice");
+        notice->setGeometry(start->x() - 110, start->geometry().bottom() + 3, start->width() + 110,
+                            NoticeHeight - 2);
+    }
+}
+
+void frmStartup::AddStatisticsPage(const Statistics& statistics, const QString& problem) {
+    StatisticsFrame = new StatisticsPage(statistics, problem, this);
+    StatisticsFrame->setObjectName("StatisticsPage");
+    StatisticsFrame->setGeometry(Frame1[0]->geometry());
+    Tabs->addTab("Statistics");
+    show_tabs();
 }

@@ -4,8 +4,10 @@
 // options (the game then starts), Rejected when the player closed the dialog or chose Exit (the
 // program ends).
 
+#include "engine/match_keeping.h"
 #include "shell/command_line.h"
 #include "shell/deck_choices.h"
+#include "shell/remembered_options.h"
 
 #include <QDialog>
 
@@ -32,6 +34,15 @@ class frmStartup : public QDialog {
     // still takes the Jack of Diamonds away).
     void Preselect(const LaunchOptions& options);
 
+    // The player's files. The choices of every remembered box and of the deck, and back.
+    Choices CurrentChoices() const;
+    void ApplyChoices(const Choices& choices);
+    // A saved match is offered with "Continue the match", the default button; a refused one is
+    // said in one line under the buttons.
+    void OfferSavedMatch(const SavedMatchLook& look);
+    // The "Statistics" tab after the others; `problem` says why the kept ones could not be read.
+    void AddStatisticsPage(const Statistics& statistics, const QString& problem);
+
     int CurrentTab = 0;
     // While true, any way of closing the dialog ends the program; the start button clears it.
     bool ExitOnUnload = false;
@@ -56,6 +67,7 @@ class frmStartup : public QDialog {
     void DeckClick(int deck);
     void Label11Click();
     void Command1Click();
+    void ContinueClick();
 
     std::function<void()> SetUpLayout;
 
@@ -71,6 +83,9 @@ class frmStartup : public QDialog {
     QCheckBox* Check5 = nullptr;
     QCheckBox* Check6 = nullptr;
     QCheckBox* CheckTableInfo = nullptr; // names and scores on the table
+
+    QFrame* StatisticsFrame = nullptr; // the tab after Frame1's, when there is one
+    std::string MatchToContinue;
 };
 
 // Shows frmStartup modally with the game's table layout set-up and the command line's choices;

@@ -72,10 +72,10 @@ class Undo : public testing::Test {
         Frame({.UndoKey = true});
         Frame();
     }
-    Snapshot Take() const { return {G, RandomState(), now_}; }
+    Snapshot Take() const { return {G, RandomGeneratorCopy(), now_}; }
     void Restore(const Snapshot& s) {
         G = s.State;
-        RestoreRandomState(s.Random);
+        RestoreRandomGenerator(s.Random);
         now_ = s.Now;
     }
     // Passes three cards and plays on, first legal card each time, to the person's turn in a
@@ -103,7 +103,7 @@ class Undo : public testing::Test {
         EXPECT_EQ(G.PlayedCount, expected.PlayedCount);
         EXPECT_EQ(G.HumanDone, expected.HumanDone);
         EXPECT_TRUE(G == expected) << "some other field differs";
-        EXPECT_TRUE(RandomState() == before.Random);
+        EXPECT_TRUE(RandomGeneratorCopy() == before.Random);
     }
 
     int32_t now_ = 40000;
@@ -173,12 +173,12 @@ TEST_F(Undo, RefusedOnceTheGatherBeganOrThePassWasSent) {
         const Snapshot at = Take();
         Frame();
         GameState without = G;
-        const std::mt19937 randomWithout = RandomState();
+        const std::mt19937 randomWithout = RandomGeneratorCopy();
         Restore(at);
         Frame({.UndoKey = true});
         without.UndoKeyHeld = true;
         EXPECT_TRUE(G == without);
-        EXPECT_TRUE(RandomState() == randomWithout);
+        EXPECT_TRUE(RandomGeneratorCopy() == randomWithout);
         EXPECT_EQ(KeptMomentCount(), 0);
     }
 }

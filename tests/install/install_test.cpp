@@ -293,7 +293,7 @@ class InstalledOnTheDesktop : public Installed {
     std::vector<std::string> Environment() const {
         std::vector<std::string> env = TestEnvironmentWithout(
             {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "QT_QPA_PLATFORM", "TMPDIR", "XDG_RUNTIME_DIR",
-             "HOME", "ASAN_OPTIONS", "XAUTHORITY"});
+             "HOME", "ASAN_OPTIONS", "XAUTHORITY", "XDG_CONFIG_HOME", "XDG_STATE_HOME"});
         env.push_back("TMPDIR=" + tmp_);
         env.push_back("HOME=" + home_);
         env.push_back("XDG_RUNTIME_DIR=" + runtime_);

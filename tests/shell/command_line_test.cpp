@@ -37,6 +37,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
          CommandLineVerdict::Done,
          {},
          "--plain-table  the table without the players' names, scores and notes"},
+        {"without the player's files", {"--no-save"}, CommandLineVerdict::Run, {}, ""},
         {"the toolkit's own",
          {"-display", ":3", "-style", "fusion"},
          CommandLineVerdict::Run,
@@ -77,6 +78,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.SlowerCardSpeed, c.Expected.SlowerCardSpeed);
         EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
         EXPECT_EQ(options.PlainTable, c.Expected.PlainTable);
+        EXPECT_EQ(options.KeepPlayerFiles, !c.Arguments.contains("--no-save"));
     }
 }
 

@@ -11,6 +11,8 @@ void StartFreshGame(const GameOptions& options) {
     G.KoupesGame = options.Koupes;
     G.JackOfDiamonds = options.JackOfDiamonds;
     G.SlowerCardSpeed = options.SlowerCardSpeed;
+    G.KeepMatch = options.KeepMatch;
+    G.MatchToContinue = options.ContinueMatch;
     G.ScreenModeName = options.ScreenModeName;
     SetUpTableLayout();
     G.CardHeight = options.CardHeight > 0                ? options.CardHeight

@@ -17,6 +17,10 @@ struct GameOptions {
     std::string ScreenModeName = "800x600";
     // The height of the deck's cards; 0 for the one the table's size suggests (151 or 196).
     int CardHeight = 0;
+    // The match saved in the state folder as it is played, and the statistics counted.
+    bool KeepMatch = false;
+    // A saved match's text to go on with at the first deal, as after "Continue the match".
+    std::string ContinueMatch = "";
 };
 
 // G from scratch with the options stored, the layout set up, the card height of the deck

@@ -79,10 +79,13 @@ class Desktop : public ::testing::Test {
 
     // The environment the person's desktop gives the game, with a $TMPDIR of the test's own.
     std::vector<std::string> GameEnvironment() const {
-        std::vector<std::string> env =
-            TestEnvironmentWithout({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "QT_QPA_PLATFORM",
-                                    "TMPDIR", "XDG_RUNTIME_DIR", "ASAN_OPTIONS"});
+        std::vector<std::string> env = TestEnvironmentWithout(
+            {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "QT_QPA_PLATFORM", "TMPDIR", "XDG_RUNTIME_DIR",
+             "ASAN_OPTIONS", "XDG_CONFIG_HOME", "XDG_STATE_HOME"});
         env.push_back("TMPDIR=" + tmp_);
+        // The options and the match the game keeps stay in the test's own folders.
+        env.push_back("XDG_CONFIG_HOME=" + work_ + "/config");
+        env.push_back("XDG_STATE_HOME=" + work_ + "/state");
         env.push_back("XDG_RUNTIME_DIR=" + work_ + "/runtime");
         // No sound card on the virtual desktop; the game plays silently.
         env.push_back("SDL_AUDIODRIVER=dummy");
