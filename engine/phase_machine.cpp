@@ -87,7 +87,7 @@ void NormalPlayStep() {
         WaitForHuman();
         return;
     }
-    const int card = ChooseComputerCard(G.CurrentSeat);
+    const int card = ChooseComputerCard(G, G.CurrentSeat);
     G.AiPlaySlot = FindSlotOfCard(card, G.CurrentSeat);
     CardSprite& sprite = (*HandOfSeat(G.CurrentSeat))[G.AiPlaySlot];
     sprite.FaceUp = true;
@@ -109,7 +109,7 @@ void SelectDiscardStep() {
         WaitForHuman();
         return;
     }
-    ChoosePassCards(G.CurrentSeat);
+    ChoosePassCards(G, G.CurrentSeat);
     StartPassOut(G.CurrentSeat);
 }
 
