@@ -15,6 +15,7 @@ struct FrameInput {
     bool FocusRightKey = false;
     bool ChooseKey = false;
     bool UnmarkKey = false;
+    bool HintKey = false; // H
 };
 
 // The R key, the mouse buttons and the play keys; this may start a new deal, mark or unmark

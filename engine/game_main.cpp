@@ -257,6 +257,7 @@ void RunFrame() {
     input.FocusRightKey = KeyDown(KeyRight);
     input.ChooseKey = KeyDown(KeySpace) || KeyDown(KeyReturn) || KeyDown(KeyPadEnter);
     input.UnmarkKey = KeyDown(KeyBackspace);
+    input.HintKey = KeyDown(KeyH);
     ReactToInput(input);
 
     if (DX.Paused) {

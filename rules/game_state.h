@@ -164,8 +164,14 @@ struct GameState : TableLayoutValues {
     std::string PlayerName1, PlayerName2, PlayerName3;
 
     // Expert players: the seat that played each card of this deal, plus one (0 while unplayed),
-    // for the voids every seat has shown.
+    // for the voids every seat has shown; whether seats 1-3 play expert (the options' check
+    // box, --expert); whether the seat to play or pass waits for its search; the hint asked
+    // for with H, and whether H was held in the last frame.
     std::array<int, 52> PlayedBySeat{};
+    bool ExpertPlayers = false;
+    bool ExpertThinking = false;
+    bool HintAsked = false;
+    bool HintKeyHeld = false;
 };
 
 extern GameState G;

@@ -86,6 +86,7 @@ options below set its choices before it shows.
       --jack         the Jack of Diamonds counts minus 10
       --partnership  Partnership Hearts: you and the player across the table against the others
       --slower       a slower card speed
+      --expert       expert computer players, who search every decision
       --classic      draw the table exactly as on its classic screen, scaled to fit, instead
                      of with the sharp pictures made for the screen's own size
 
@@ -94,6 +95,7 @@ Keys at the table:
                                  leave the score page (the keys act on the framed card)
   right button, Backspace        take a pass mark back
   Left, Right                    move the frame along your cards
+  H                              a hint: the frame on the card the expert would play or pass
   R                              sort your hand (before your first card of the deal)
   P                              pause
   Alt+Enter                      full screen or a window
@@ -125,10 +127,11 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption jack("jack", "");
     const QCommandLineOption partnership("partnership", "");
     const QCommandLineOption slower("slower", "");
+    const QCommandLineOption expert("expert", "");
     const QCommandLineOption classic("classic", "");
     QCommandLineParser parser;
     PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
-                           slower, classic});
+                           slower, expert, classic});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -150,6 +153,7 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.JackOfDiamonds = parser.isSet(jack);
     options.Partnership = parser.isSet(partnership);
     options.SlowerCardSpeed = parser.isSet(slower);
+    options.ExpertPlayers = parser.isSet(expert);
     options.ClassicPicture = parser.isSet(classic);
     return {};
 }

@@ -58,6 +58,7 @@ void frmStartup::Preselect(const LaunchOptions& options) {
     if (options.Koupes) Check6->setChecked(true);
     if (options.Partnership) Check3->setChecked(true);
     if (options.SlowerCardSpeed) Check5->setChecked(true);
+    if (options.ExpertPlayers) ExpertBox->setChecked(true);
 }
 
 void frmStartup::Check6Click(bool checked) {
@@ -105,5 +106,6 @@ void frmStartup::Command1Click() {
     }
     if (Check3->checkState() == Qt::Unchecked) G.StandardGame = true;
     if (Check4->checkState() == Qt::Checked) G.JackOfDiamonds = true;
+    if (ExpertBox->checkState() == Qt::Checked) G.ExpertPlayers = true;
     accept();
 }

@@ -70,6 +70,7 @@ class frmStartup : public QDialog {
     QCheckBox* Check4 = nullptr;
     QCheckBox* Check5 = nullptr;
     QCheckBox* Check6 = nullptr;
+    QCheckBox* ExpertBox = nullptr; // "Expert computer players", below the rule options
 };
 
 // Shows frmStartup modally with the game's table layout set-up and the command line's choices;

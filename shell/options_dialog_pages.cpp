@@ -56,6 +56,7 @@ constexpr const char* KeyTexts[] = {
     ("To pass cards: Lect-click on the cards you want to pass to select them. Right-click to "
      "de-select them. To drop a card: Left-click on the card you want to drop."),
     "Pressing the key P at any time pauses the game. Press again to resume.",
+    "Pressing the key H frames the card the expert would play, or the next card it would pass.",
     "Use the ESCAPE key to exit the game.",
 };
 
@@ -249,6 +250,9 @@ QFrame* frmStartup::BuildOptionsPage() {
         grid->addWidget(box, i, 0, Qt::AlignTop);
         grid->addWidget(explanation, i, 1, Qt::AlignTop);
     }
+    ExpertBox = new QCheckBox("Expert computer players", page);
+    ExpertBox->setObjectName("ExpertPlayers");
+    grid->addWidget(ExpertBox, int(boxes.size()), 0, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     connect(Check6, &QCheckBox::toggled, this, &frmStartup::Check6Click);
     return page;

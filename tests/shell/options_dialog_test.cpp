@@ -159,6 +159,8 @@ TEST_F(OptionsDialogTest, TextsAreExact) {
                         "Right-click to de-select them. To drop a card: Left-click on the card "
                         "you want to drop.",
                         "Pressing the key P at any time pauses the game. Press again to resume.",
+                        "Pressing the key H frames the card the expert would play, or the next "
+                        "card it would pass.",
                         "Use the ESCAPE key to exit the game.",
                     }));
     EXPECT_EQ(Find<QFrame>("Frame1_3")->findChildren<QLabel*>().size(), 7);
