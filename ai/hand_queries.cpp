@@ -14,7 +14,8 @@ int LedCard(const GameState& g) {
 
 // Everything a seat may know about: the completed tricks, the trick on the table and its own hand.
 // Each card lies in exactly one of these places, so nothing is visited twice.
-template <typename Visit> void ForEachSeenCard(const GameState& g, int n, const HandView& hand, Visit visit) {
+template <typename Visit>
+void ForEachSeenCard(const GameState& g, int n, const HandView& hand, Visit visit) {
     for (int pile = 0; pile < 4; ++pile) {
         const PileSprites& sprites = PileOf(g, pile);
         for (int i = 0; i < PileCountOf(g, pile); ++i)

@@ -85,7 +85,8 @@ void BM_ChoosePassCards(benchmark::State& state) {
 }
 
 void BM_ChooseComputerCard(benchmark::State& state) {
-    ChoiceBenchmark(state, MetPositions().Play, [](int& seat) { return ChooseComputerCard(G, seat); });
+    ChoiceBenchmark(state, MetPositions().Play,
+                    [](int& seat) { return ChooseComputerCard(G, seat); });
 }
 
 // One deal per iteration, the scripted player included: dealing, passing, thirteen tricks, the

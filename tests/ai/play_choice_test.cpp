@@ -41,12 +41,14 @@ void Check(const PlayCase& c, bool standard, int pile) {
     int n = 0;
     const HandView hand = MakeHand(c.hand, n);
     ASSERT_EQ(static_cast<size_t>(n), c.ratings.size());
-    const CardRatings ratings = standard ? RatePlayStandard(G, n, hand) : RatePlayPartnership(G, n, hand);
+    const CardRatings ratings =
+        standard ? RatePlayStandard(G, n, hand) : RatePlayPartnership(G, n, hand);
     for (int i = 0; i < n; ++i)
         EXPECT_FLOAT_EQ(ratings[i].Rating, c.ratings[i]) << "entry " << i;
 
     const int played = Card(c.played);
-    EXPECT_EQ(standard ? ChoosePlayStandard(G, n, hand) : ChoosePlayPartnership(G, n, hand), played);
+    EXPECT_EQ(standard ? ChoosePlayStandard(G, n, hand) : ChoosePlayPartnership(G, n, hand),
+              played);
     int seat = 3;
     GiveSeat(seat, c.hand);
     EXPECT_EQ(ChooseComputerCard(G, seat), played);
