@@ -9,13 +9,13 @@
 // A computer seat's hand as its choice procedures read it: the Card fields of entries 0..n-1.
 using HandView = std::array<CardSprite, 16>;
 
-int TrickPoints();
-int WinningPosition();
-bool WouldWinTrick(int card);
-bool HoldsLedSuit(int n, const HandView& hand);
+int TrickPoints(const GameState& g);
+int WinningPosition(const GameState& g);
+bool WouldWinTrick(const GameState& g, int card);
+bool HoldsLedSuit(const GameState& g, int n, const HandView& hand);
 bool HoldsAceOfSpades(int n, const HandView& hand);
-bool CardIsSeen(int rank, Suit suit, int n, const HandView& hand);
-bool AceOfSpadesAtRisk(int card, int n, const HandView& hand);
-int CountSeenHigher(int card, int n, const HandView& hand);
-int CountSeenLower(int card, int n, const HandView& hand);
-float BaseScore(int card, int n, const HandView& hand);
+bool CardIsSeen(const GameState& g, int rank, Suit suit, int n, const HandView& hand);
+bool AceOfSpadesAtRisk(const GameState& g, int card, int n, const HandView& hand);
+int CountSeenHigher(const GameState& g, int card, int n, const HandView& hand);
+int CountSeenLower(const GameState& g, int card, int n, const HandView& hand);
+float BaseScore(const GameState& g, int card, int n, const HandView& hand);

@@ -51,10 +51,10 @@ std::array<int, 16> RatePassCards(const HandView& hand) {
     return passRating;
 }
 
-void ChoosePassCards(int& seat) {
+void ChoosePassCards(GameState& g, int seat) {
     const int s = seat;
-    const std::array<int, 16>& list = *HandCardsOfSeat(s);
-    const int n = *HandCountOfSeat(s);
+    const std::array<int, 16>& list = *HandCardsOfSeat(g, s);
+    const int n = *HandCountOfSeat(g, s);
     HandView hand{};
     for (int i = 0; i < n; ++i)
         hand[i].Card = list[i];
@@ -78,8 +78,8 @@ void ChoosePassCards(int& seat) {
         }
     }
 
-    std::array<int, 14>& row = G.SeatInfo[s];
-    const HandSlots& slots = *HandOfSeat(s);
+    std::array<int, 14>& row = g.SeatInfo[s];
+    const HandSlots& slots = *HandOfSeat(g, s);
     const PassPlace* places[3] = {&first, &second, &third};
     for (int k = 0; k < 3; ++k) {
         row[PassedPositionColumn + k] = places[k]->Position;

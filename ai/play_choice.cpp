@@ -2,22 +2,26 @@
 
 #include "ai/play_steps.h"
 
-int ChooseComputerCard(int& seat) {
+int ChooseComputerCard(const GameState& g, int seat) {
     if (seat < 1 || seat > 3) return 0;
-    const std::array<int, 16>* cards = HandCardsOfSeat(seat);
-    const int* count = HandCountOfSeat(seat);
+    return ChooseCardForSeat(g, seat);
+}
+
+int ChooseCardForSeat(const GameState& g, int seat) {
+    const std::array<int, 16>* cards = HandCardsOfSeat(g, seat);
+    const int* count = HandCountOfSeat(g, seat);
     if (cards == nullptr || count == nullptr) return 0;
-    int n = *count;
+    const int n = *count;
     HandView hand{};
     for (int i = 0; i < n; ++i)
         hand[i].Card = (*cards)[i];
-    return G.StandardGame ? ChoosePlayStandard(n, hand) : ChoosePlayPartnership(n, hand);
+    return g.StandardGame ? ChoosePlayStandard(g, n, hand) : ChoosePlayPartnership(g, n, hand);
 }
 
-int ChoosePlayStandard(int& n, const HandView& hand) {
-    return FirstHighestRating(n, hand, RatePlayStandard(n, hand));
+int ChoosePlayStandard(const GameState& g, int n, const HandView& hand) {
+    return FirstHighestRating(n, hand, RatePlayStandard(g, n, hand));
 }
 
-int ChoosePlayPartnership(int& n, const HandView& hand) {
-    return FirstHighestRating(n, hand, RatePlayPartnership(n, hand));
+int ChoosePlayPartnership(const GameState& g, int n, const HandView& hand) {
+    return FirstHighestRating(n, hand, RatePlayPartnership(g, n, hand));
 }

@@ -12,10 +12,13 @@ struct CardRating {
 
 using CardRatings = std::array<CardRating, 16>;
 
-int ChooseComputerCard(int& seat);
-int ChoosePlayStandard(int& n, const HandView& hand);
-int ChoosePlayPartnership(int& n, const HandView& hand);
+// The seed player's card for computer seats 1..3 of the state; 0 for any other seat.
+int ChooseComputerCard(const GameState& g, int seat);
+// The same choice for any seat, the human's included (a search plays every seat with it).
+int ChooseCardForSeat(const GameState& g, int seat);
+int ChoosePlayStandard(const GameState& g, int n, const HandView& hand);
+int ChoosePlayPartnership(const GameState& g, int n, const HandView& hand);
 
 // The ratings the two choices above pick from, forbidden cards already pushed down.
-CardRatings RatePlayStandard(int n, const HandView& hand);
-CardRatings RatePlayPartnership(int n, const HandView& hand);
+CardRatings RatePlayStandard(const GameState& g, int n, const HandView& hand);
+CardRatings RatePlayPartnership(const GameState& g, int n, const HandView& hand);

@@ -5,12 +5,12 @@
 // Two teams of opposite seats: the cards at table positions 0 and 2 are one team's, 1 and 3 the
 // other's. Points go gladly onto a trick an opponent is winning and never onto the partner's;
 // leads favour low spades to draw the queen out, unless the seat holds the ace itself.
-CardRatings RatePlayPartnership(int n, const HandView& hand) {
-    CardRatings ratings = RateCardFacts(n, hand);
-    const int k = G.TableCount;
+CardRatings RatePlayPartnership(const GameState& g, int n, const HandView& hand) {
+    CardRatings ratings = RateCardFacts(g, n, hand);
+    const int k = g.TableCount;
     const bool aceOfSpades = HoldsAceOfSpades(n, hand);
-    const float tablePoints = static_cast<float>(TrickPoints());
-    const int winning = WinningPosition();
+    const float tablePoints = static_cast<float>(TrickPoints(g));
+    const int winning = WinningPosition(g);
 
     for (int i = 0; i < n; ++i) {
         CardRating& r = ratings[i];
@@ -35,6 +35,6 @@ CardRatings RatePlayPartnership(int n, const HandView& hand) {
             r.Rating = partnerWinning ? r.Base - cardPoints : r.Base + cardPoints;
         }
     }
-    ForbidIllegalCards(n, hand, ratings);
+    ForbidIllegalCards(g, n, hand, ratings);
     return ratings;
 }

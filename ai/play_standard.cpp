@@ -6,11 +6,11 @@
 // the card would win, avoid points on the table and on the card. The last player, who wins
 // whatever follows, wins with the highest-standing card. Hearts are led only without the ace of
 // spades in hand, which would otherwise risk catching the queen.
-CardRatings RatePlayStandard(int n, const HandView& hand) {
-    CardRatings ratings = RateCardFacts(n, hand);
-    const int k = G.TableCount;
+CardRatings RatePlayStandard(const GameState& g, int n, const HandView& hand) {
+    CardRatings ratings = RateCardFacts(g, n, hand);
+    const int k = g.TableCount;
     const bool aceOfSpades = HoldsAceOfSpades(n, hand);
-    const float tablePoints = static_cast<float>(TrickPoints());
+    const float tablePoints = static_cast<float>(TrickPoints(g));
 
     for (int i = 0; i < n; ++i) {
         CardRating& r = ratings[i];
@@ -23,7 +23,7 @@ CardRatings RatePlayStandard(int n, const HandView& hand) {
         } else if (k < 3) {
             if (r.WinsNow) {
                 r.Rating = -r.Base - PerTablePoint * tablePoints;
-                if (AceOfSpadesAtRisk(card, n, hand)) r.Rating = r.Rating - AceOfSpadesRisk;
+                if (AceOfSpadesAtRisk(g, card, n, hand)) r.Rating = r.Rating - AceOfSpadesRisk;
                 r.Rating = r.Rating - cardPoints;
             } else {
                 r.Rating = r.Base + cardPoints;
@@ -33,6 +33,6 @@ CardRatings RatePlayStandard(int n, const HandView& hand) {
                 r.WinsNow ? r.Base - PerTablePoint * tablePoints - cardPoints : r.Base + cardPoints;
         }
     }
-    ForbidIllegalCards(n, hand, ratings);
+    ForbidIllegalCards(g, n, hand, ratings);
     return ratings;
 }

@@ -18,35 +18,35 @@ void ForbidWhere(int n, const HandView& hand, CardRatings& ratings, Rule forbids
 
 } // namespace
 
-CardRatings RateCardFacts(int n, const HandView& hand) {
+CardRatings RateCardFacts(const GameState& g, int n, const HandView& hand) {
     CardRatings ratings{};
     for (int i = 0; i < n; ++i) {
         const int card = hand[i].Card;
-        ratings[i].Points = CardPoints(card);
-        ratings[i].Base = BaseScore(card, n, hand);
-        ratings[i].WinsNow = WouldWinTrick(card);
+        ratings[i].Points = CardPoints(g, card);
+        ratings[i].Base = BaseScore(g, card, n, hand);
+        ratings[i].WinsNow = WouldWinTrick(g, card);
     }
     return ratings;
 }
 
-void ForbidIllegalCards(int n, const HandView& hand, CardRatings& ratings) {
-    const int k = G.TableCount;
+void ForbidIllegalCards(const GameState& g, int n, const HandView& hand, CardRatings& ratings) {
+    const int k = g.TableCount;
     std::array<int, 16> cards{};
     for (int i = 0; i < n; ++i)
         cards[i] = hand[i].Card;
 
-    if (k > 0 && HoldsLedSuit(n, hand)) {
-        const Suit ledSuit = SuitOf(G.TableCards[0].Card);
+    if (k > 0 && HoldsLedSuit(g, n, hand)) {
+        const Suit ledSuit = SuitOf(g.TableCards[0].Card);
         ForbidWhere(n, hand, ratings, [&](int card) { return SuitOf(card) != ledSuit; });
     }
-    if (!G.KoupesGame && k == 0 && (NoTrickTakenYet() || !G.HeartsBroken) &&
-        HoldsNonPenaltyCard(cards, n)) {
+    if (!g.KoupesGame && k == 0 && (NoTrickTakenYet(g) || !g.HeartsBroken) &&
+        HoldsNonPenaltyCard(g, cards, n)) {
         ForbidWhere(n, hand, ratings, IsHeart);
     }
-    if (G.KoupesGame && k == 0 && HoldsNonPenaltyCard(cards, n)) {
-        ForbidWhere(n, hand, ratings, [](int card) { return IsPenaltyCard(card, G.KoupesGame); });
+    if (g.KoupesGame && k == 0 && HoldsNonPenaltyCard(g, cards, n)) {
+        ForbidWhere(n, hand, ratings, [&g](int card) { return IsPenaltyCard(card, g.KoupesGame); });
     }
-    if (k == 0 && NoTrickTakenYet()) {
+    if (k == 0 && NoTrickTakenYet(g)) {
         ForbidWhere(n, hand, ratings, [](int card) { return !IsTwoOfClubs(card); });
     }
 }

@@ -10,8 +10,8 @@ inline constexpr float AceOfSpadesRisk = 200;
 inline constexpr float LeadAdjustment = 10;
 
 // Points, base score and whether the card would win, for entries 0..n-1.
-CardRatings RateCardFacts(int n, const HandView& hand);
+CardRatings RateCardFacts(const GameState& g, int n, const HandView& hand);
 // Pushes every card the rules do not allow now down to Forbidden, rule by rule.
-void ForbidIllegalCards(int n, const HandView& hand, CardRatings& ratings);
+void ForbidIllegalCards(const GameState& g, int n, const HandView& hand, CardRatings& ratings);
 // The card of the first entry in hand order with the highest rating.
 int FirstHighestRating(int n, const HandView& hand, const CardRatings& ratings);

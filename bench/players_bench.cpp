@@ -79,13 +79,14 @@ void ChoiceBenchmark(benchmark::State& state, const std::vector<Position>& posit
 
 void BM_ChoosePassCards(benchmark::State& state) {
     ChoiceBenchmark(state, MetPositions().Pass, [](int& seat) {
-        ChoosePassCards(seat);
+        ChoosePassCards(G, seat);
         return G.SeatInfo[seat][5];
     });
 }
 
 void BM_ChooseComputerCard(benchmark::State& state) {
-    ChoiceBenchmark(state, MetPositions().Play, [](int& seat) { return ChooseComputerCard(seat); });
+    ChoiceBenchmark(state, MetPositions().Play,
+                    [](int& seat) { return ChooseComputerCard(G, seat); });
 }
 
 // One deal per iteration, the scripted player included: dealing, passing, thirteen tricks, the

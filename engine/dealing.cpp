@@ -68,6 +68,7 @@ void NewDeal() {
     for (int n = 0; n < 4; ++n)
         PileCountOf(n) = 0;
     G.PlayedCount = 0;
+    G.PlayedBySeat = {};
     G.ClickedSlot = -1;
 
     for (int n = 0; n < 4; ++n)

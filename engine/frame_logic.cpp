@@ -1,6 +1,7 @@
 #include "engine/frame_logic.h"
 
 #include "engine/dealing.h"
+#include "engine/hint_key.h"
 #include "engine/human_turn.h"
 #include "engine/keyboard_play.h"
 #include "engine/phase_machine.h"
@@ -34,6 +35,7 @@ void ReactToInput(const FrameInput& input) {
         UnmarkAtMouse(input.MouseX, input.MouseY);
 
     ReactToPlayKeys(input);
+    ReactToHintKey(input);
 }
 
 void StartHumanChoice() {

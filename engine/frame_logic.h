@@ -17,6 +17,7 @@ struct FrameInput {
     bool UnmarkKey = false;
     // U, or Z with Ctrl: take back the last pass mark or card.
     bool UndoKey = false;
+    bool HintKey = false; // H
 };
 
 // The undo key, the R key, the mouse buttons and the play keys; this may take back the last

@@ -289,6 +289,7 @@ void RunFrame() {
     input.UnmarkKey = KeyDown(KeyBackspace);
     input.UndoKey =
         KeyDown(KeyU) || ((KeyDown(KeyLeftControl) || KeyDown(KeyRightControl)) && KeyDown(KeyZ));
+    input.HintKey = KeyDown(KeyH);
     ReactToInput(input);
     WaitForDisplay();
     PhaseStep();

@@ -3,6 +3,7 @@
 #include "ai/pass_choice.h"
 #include "ai/play_choice.h"
 #include "engine/dealing.h"
+#include "engine/expert_turns.h"
 #include "engine/match_keeping.h"
 #include "motion/flight_sounds.h"
 #include "motion/hand_regroup.h"
@@ -79,6 +80,13 @@ void WaitForHuman() {
     G.WaitingForHuman = true;
 }
 
+void PlayComputerCard(int card) {
+    G.AiPlaySlot = FindSlotOfCard(card, G.CurrentSeat);
+    CardSprite& sprite = (*HandOfSeat(G.CurrentSeat))[G.AiPlaySlot];
+    sprite.FaceUp = true;
+    PlayToTable(sprite);
+}
+
 void NormalPlayStep() {
     if (AnyCardMoving())
         for (int slot = 0; slot < 13 && InPhase(PhaseNormalPlay); ++slot)
@@ -89,17 +97,25 @@ void NormalPlayStep() {
         if (G.CurrentSeat != 0) StepSprite((*HandOfSeat(G.CurrentSeat))[G.AiPlaySlot]);
         return;
     }
+    if (G.ExpertThinking) {
+        ExpertAnswer answer;
+        if (!TakeExpertAnswer(ExpertQuestion::Play, G.CurrentSeat, answer)) return;
+        G.ExpertThinking = false;
+        PlayComputerCard(answer.Card);
+        return;
+    }
     G.PauseTaken = false;
     G.CurrentSeat = SeatBefore(G.CurrentSeat);
     if (G.CurrentSeat == 0) {
         WaitForHuman();
         return;
     }
-    const int card = ChooseComputerCard(G.CurrentSeat);
-    G.AiPlaySlot = FindSlotOfCard(card, G.CurrentSeat);
-    CardSprite& sprite = (*HandOfSeat(G.CurrentSeat))[G.AiPlaySlot];
-    sprite.FaceUp = true;
-    PlayToTable(sprite);
+    if (G.ExpertPlayers) {
+        AskExpert(ExpertQuestion::Play, G.CurrentSeat);
+        G.ExpertThinking = true;
+        return;
+    }
+    PlayComputerCard(ChooseComputerCard(G, G.CurrentSeat));
 }
 
 void SelectDiscardStep() {
@@ -111,13 +127,26 @@ void SelectDiscardStep() {
         ArrivalOf(StepPassFlights(G.CurrentSeat, true));
         return;
     }
+    if (G.ExpertThinking) {
+        ExpertAnswer answer;
+        if (!TakeExpertAnswer(ExpertQuestion::Pass, G.CurrentSeat, answer)) return;
+        G.ExpertThinking = false;
+        WriteExpertPass(G, G.CurrentSeat, answer.Pass);
+        StartPassOut(G.CurrentSeat);
+        return;
+    }
     G.PauseTaken = false;
     G.CurrentSeat = SeatBefore(G.CurrentSeat);
     if (G.CurrentSeat == 0) {
         WaitForHuman();
         return;
     }
-    ChoosePassCards(G.CurrentSeat);
+    if (G.ExpertPlayers) {
+        AskExpert(ExpertQuestion::Pass, G.CurrentSeat);
+        G.ExpertThinking = true;
+        return;
+    }
+    ChoosePassCards(G, G.CurrentSeat);
     StartPassOut(G.CurrentSeat);
 }
 

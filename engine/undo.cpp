@@ -1,5 +1,6 @@
 #include "engine/undo.h"
 
+#include "engine/expert_turns.h"
 #include "engine/phase_machine.h"
 #include "rules/random.h"
 
@@ -59,11 +60,15 @@ bool TakeBackLastChoice() {
     const bool pauseKeyLatch = G.PauseKeyLatch;
     const std::array<bool, 4> playKeysHeld = G.PlayKeysHeld;
     const bool undoKeyHeld = G.UndoKeyHeld;
+    const bool hintKeyHeld = G.HintKeyHeld;
     G = moment.State;
     G.PauseKeyLatch = pauseKeyLatch;
     G.PlayKeysHeld = playKeysHeld;
     G.UndoKeyHeld = undoKeyHeld;
+    G.HintKeyHeld = hintKeyHeld;
     RestoreRandomGenerator(moment.Random);
+    // An expert's search asked after the choice answers a moment that no longer is.
+    ForgetExpertQuestion();
     return true;
 }
 

@@ -12,6 +12,7 @@
 inline constexpr uint8_t KeyEscape = 1;
 inline constexpr uint8_t KeyR = 19;
 inline constexpr uint8_t KeyP = 25;
+inline constexpr uint8_t KeyH = 35;
 // Play by keyboard.
 inline constexpr uint8_t KeyBackspace = 14;
 inline constexpr uint8_t KeyReturn = 28;

@@ -5,18 +5,56 @@
 
 #include "rules/cards.h"
 
-Suit SuitOf(int card);
-int RankOf(int card);
-int StrengthOf(int card);
-int StrengthOfRank(int rank);
+namespace card_queries_detail {
 
-bool IsHeart(int card);
-bool IsQueenOfSpades(int card);
-bool IsAceOfSpades(int card);
-bool IsTwoOfClubs(int card);
-bool IsJackOfDiamonds(int card);
+// The four ids of one rank, in order.
+inline constexpr Suit SuitOfColumn[SuitCount] = {Suit::Clubs, Suit::Diamonds, Suit::Hearts,
+                                                 Suit::Spades};
+
+} // namespace card_queries_detail
+
+inline constexpr Suit SuitOf(int card) {
+    return card_queries_detail::SuitOfColumn[card % SuitCount];
+}
+
+inline constexpr int RankOf(int card) {
+    return AceRank + card / SuitCount;
+}
+
+inline constexpr int StrengthOfRank(int rank) {
+    return rank == AceRank ? AceStrength : TwoStrength + (rank - TwoRank);
+}
+
+inline constexpr int StrengthOf(int card) {
+    return StrengthOfRank(RankOf(card));
+}
+
+inline constexpr bool IsHeart(int card) {
+    return SuitOf(card) == Suit::Hearts;
+}
+
+inline constexpr bool IsQueenOfSpades(int card) {
+    return SuitOf(card) == Suit::Spades && RankOf(card) == QueenRank;
+}
+
+inline constexpr bool IsAceOfSpades(int card) {
+    return SuitOf(card) == Suit::Spades && RankOf(card) == AceRank;
+}
+
+inline constexpr bool IsTwoOfClubs(int card) {
+    return SuitOf(card) == Suit::Clubs && RankOf(card) == TwoRank;
+}
+
+inline constexpr bool IsJackOfDiamonds(int card) {
+    return SuitOf(card) == Suit::Diamonds && RankOf(card) == JackRank;
+}
+
 // Hearts always; in the Koupes game the queen of spades as well.
-bool IsPenaltyCard(int card, bool koupesGame);
+inline constexpr bool IsPenaltyCard(int card, bool koupesGame) {
+    return IsHeart(card) || (koupesGame && IsQueenOfSpades(card));
+}
 
 // Of the same suit and stronger. A card of another suit never stands higher, whatever its rank.
-bool Outranks(int a, int b);
+inline constexpr bool Outranks(int a, int b) {
+    return SuitOf(a) == SuitOf(b) && StrengthOf(a) > StrengthOf(b);
+}

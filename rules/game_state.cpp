@@ -7,25 +7,51 @@ GameState G;
 namespace {
 // A seat selects its hand by matching the seat numbers of the four hands in turn; a seat that
 // matches none selects no hand.
-template <typename T> T* HandPartOf(int seat, T& a, T& b, T& c, T& d) {
-    if (seat == G.SeatOfHand0) return &a;
-    if (seat == G.SeatOfHand1) return &b;
-    if (seat == G.SeatOfHand2) return &c;
-    if (seat == G.SeatOfHand3) return &d;
+template <typename State, typename T> T* HandPartOf(State& g, int seat, T& a, T& b, T& c, T& d) {
+    if (seat == g.SeatOfHand0) return &a;
+    if (seat == g.SeatOfHand1) return &b;
+    if (seat == g.SeatOfHand2) return &c;
+    if (seat == g.SeatOfHand3) return &d;
     return nullptr;
+}
+
+template <typename State> auto HandPart(State& g, int seat) {
+    return HandPartOf(g, seat, g.Hand0, g.Hand1, g.Hand2, g.Hand3);
+}
+template <typename State> auto HandCardsPart(State& g, int seat) {
+    return HandPartOf(g, seat, g.HandCards0, g.HandCards1, g.HandCards2, g.HandCards3);
+}
+template <typename State> auto HandCountPart(State& g, int seat) {
+    return HandPartOf(g, seat, g.HandCount0, g.HandCount1, g.HandCount2, g.HandCount3);
 }
 } // namespace
 
+HandSlots* HandOfSeat(GameState& g, int seat) {
+    return HandPart(g, seat);
+}
+const HandSlots* HandOfSeat(const GameState& g, int seat) {
+    return HandPart(g, seat);
+}
+std::array<int, 16>* HandCardsOfSeat(GameState& g, int seat) {
+    return HandCardsPart(g, seat);
+}
+const std::array<int, 16>* HandCardsOfSeat(const GameState& g, int seat) {
+    return HandCardsPart(g, seat);
+}
+int* HandCountOfSeat(GameState& g, int seat) {
+    return HandCountPart(g, seat);
+}
+const int* HandCountOfSeat(const GameState& g, int seat) {
+    return HandCountPart(g, seat);
+}
 HandSlots* HandOfSeat(int seat) {
-    return HandPartOf(seat, G.Hand0, G.Hand1, G.Hand2, G.Hand3);
+    return HandOfSeat(G, seat);
 }
-
 std::array<int, 16>* HandCardsOfSeat(int seat) {
-    return HandPartOf(seat, G.HandCards0, G.HandCards1, G.HandCards2, G.HandCards3);
+    return HandCardsOfSeat(G, seat);
 }
-
 int* HandCountOfSeat(int seat) {
-    return HandPartOf(seat, G.HandCount0, G.HandCount1, G.HandCount2, G.HandCount3);
+    return HandCountOfSeat(G, seat);
 }
 
 int ShownFocusSlot() {
@@ -50,17 +76,41 @@ template <typename T> T& PickOf(int n, T& a, T& b, T& c, T& d) {
 }
 } // namespace
 
+PileSprites& PileOf(GameState& g, int n) {
+    return PickOf(n, g.Pile0, g.Pile1, g.Pile2, g.Pile3);
+}
+const PileSprites& PileOf(const GameState& g, int n) {
+    return PickOf(n, g.Pile0, g.Pile1, g.Pile2, g.Pile3);
+}
+int& PileCountOf(GameState& g, int n) {
+    return PickOf(n, g.PileCount0, g.PileCount1, g.PileCount2, g.PileCount3);
+}
+int PileCountOf(const GameState& g, int n) {
+    return PickOf(n, g.PileCount0, g.PileCount1, g.PileCount2, g.PileCount3);
+}
 PileSprites& PileOf(int n) {
-    return PickOf(n, G.Pile0, G.Pile1, G.Pile2, G.Pile3);
+    return PileOf(G, n);
 }
 int& PileCountOf(int n) {
-    return PickOf(n, G.PileCount0, G.PileCount1, G.PileCount2, G.PileCount3);
+    return PileCountOf(G, n);
+}
+CardList& TakenOf(GameState& g, int n) {
+    return PickOf(n, g.Taken0, g.Taken1, g.Taken2, g.Taken3);
+}
+const CardList& TakenOf(const GameState& g, int n) {
+    return PickOf(n, g.Taken0, g.Taken1, g.Taken2, g.Taken3);
+}
+int& TakenCountOf(GameState& g, int n) {
+    return PickOf(n, g.TakenCount0, g.TakenCount1, g.TakenCount2, g.TakenCount3);
+}
+int TakenCountOf(const GameState& g, int n) {
+    return PickOf(n, g.TakenCount0, g.TakenCount1, g.TakenCount2, g.TakenCount3);
 }
 CardList& TakenOf(int n) {
-    return PickOf(n, G.Taken0, G.Taken1, G.Taken2, G.Taken3);
+    return TakenOf(G, n);
 }
 int& TakenCountOf(int n) {
-    return PickOf(n, G.TakenCount0, G.TakenCount1, G.TakenCount2, G.TakenCount3);
+    return TakenCountOf(G, n);
 }
 int& DealPointsOf(int n) {
     return PickOf(n, G.DealPoints0, G.DealPoints1, G.DealPoints2, G.DealPoints3);

@@ -194,18 +194,42 @@ struct GameState : TableLayoutValues {
     std::string MatchId;          // "" until the match's first deal
     bool MatchSaveFailed = false; // said once, then the game plays on
     PlayerTally Tally;
+    // Expert players: the seat that played each card of this deal, plus one (0 while unplayed),
+    // for the voids every seat has shown; whether seats 1-3 play expert (the options' check
+    // box, --expert); whether the seat to play or pass waits for its search; the hint asked
+    // for with H, and whether H was held in the last frame.
+    std::array<int, 52> PlayedBySeat{};
+    bool ExpertPlayers = false;
+    bool ExpertThinking = false;
+    bool HintAsked = false;
+    bool HintKeyHeld = false;
 };
 
 extern GameState G;
 
 // Per-seat views of the numbered arrays above. Seat numbers run 0..3; the hand helpers match the
-// seat against SeatOfHand0..3 in turn and give nullptr when none matches.
+// seat against SeatOfHand0..3 in turn and give nullptr when none matches. The forms without a
+// state work on G.
+HandSlots* HandOfSeat(GameState& g, int seat);
+const HandSlots* HandOfSeat(const GameState& g, int seat);
+std::array<int, 16>* HandCardsOfSeat(GameState& g, int seat);
+const std::array<int, 16>* HandCardsOfSeat(const GameState& g, int seat);
+int* HandCountOfSeat(GameState& g, int seat);
+const int* HandCountOfSeat(const GameState& g, int seat);
 HandSlots* HandOfSeat(int seat);
 std::array<int, 16>* HandCardsOfSeat(int seat);
 int* HandCountOfSeat(int seat);
 // Piles, taken lists, points, totals and history are indexed by list number 0..3 directly.
+PileSprites& PileOf(GameState& g, int n);
+const PileSprites& PileOf(const GameState& g, int n);
+int& PileCountOf(GameState& g, int n);
+int PileCountOf(const GameState& g, int n);
 PileSprites& PileOf(int n);
 int& PileCountOf(int n);
+CardList& TakenOf(GameState& g, int n);
+const CardList& TakenOf(const GameState& g, int n);
+int& TakenCountOf(GameState& g, int n);
+int TakenCountOf(const GameState& g, int n);
 CardList& TakenOf(int n);
 int& TakenCountOf(int n);
 int& DealPointsOf(int n);

@@ -24,6 +24,7 @@ inline constexpr VariantFlag VariantFlags[] = {
     {"jack-of-diamonds", "Jack of Diamonds", &GameState::JackOfDiamonds, false},
     {"partnership", "Partnership", &GameState::StandardGame, true},
     {"koupes", "Koupes", &GameState::KoupesGame, false},
+    {"expert", "Expert players", &GameState::ExpertPlayers, false},
 };
 using VariantSet = std::array<bool, std::size(VariantFlags)>;
 

@@ -34,7 +34,7 @@ void MoveTrickInto(int pile, int taken) {
 int SumOfPoints(int taken) {
     int sum = 0;
     for (int i = 0; i < TakenCountOf(taken); ++i)
-        sum += CardPoints(TakenOf(taken)[i]);
+        sum += CardPoints(G, TakenOf(taken)[i]);
     return sum;
 }
 
@@ -78,10 +78,10 @@ DealEndTune ScoreStandardDeal() {
 
 } // namespace
 
-int CardPoints(int card) {
+int CardPoints(const GameState& g, int card) {
     if (IsHeart(card)) return HeartPoints;
     if (IsQueenOfSpades(card)) return QueenOfSpadesPoints;
-    if (IsJackOfDiamonds(card) && G.JackOfDiamonds && !G.KoupesGame) return JackOfDiamondsPoints;
+    if (IsJackOfDiamonds(card) && g.JackOfDiamonds && !g.KoupesGame) return JackOfDiamondsPoints;
     return 0;
 }
 
@@ -108,24 +108,24 @@ void CompactTable() {
 
 void CountTeamPoints() {
     if (G.StandardGame) return;
-    G.DealPoints0 = SumOfPoints(0);
-    G.DealPoints1 = SumOfPoints(1);
-    // A team that takes every point gives all 26 to the other team.
-    if (G.DealPoints0 == MoonPoints) {
-        G.DealPoints1 = MoonPoints;
-        G.DealPoints0 = 0;
-    } else if (G.DealPoints1 == MoonPoints) {
-        G.DealPoints1 = 0;
-        G.DealPoints0 = MoonPoints;
-    }
+    const std::array<int, 2> teams = TeamDealPoints(SumOfPoints(0), SumOfPoints(1));
+    G.DealPoints0 = teams[0];
+    G.DealPoints1 = teams[1];
+}
+
+std::array<int, 2> TeamDealPoints(int we, int they) {
+    if (we == MoonPoints) return {0, MoonPoints};
+    if (they == MoonPoints) return {MoonPoints, 0};
+    return {we, they};
+}
+
+int StandardDealPoints(int taken) {
+    return taken == MoonPoints ? -MoonPoints : taken;
 }
 
 void CountDealPoints() {
     for (int n = 0; n < 4; ++n) {
-        int& points = DealPointsOf(n);
-        points = SumOfPoints(n);
-        // Taking every point is rewarded with minus 26.
-        if (points == MoonPoints) points = -MoonPoints;
+        DealPointsOf(n) = StandardDealPoints(SumOfPoints(n));
     }
 }
 

@@ -23,7 +23,7 @@ bool IsLegalPlay(const CardSprite& sprite) {
     if (following && SuitOf(card) != SuitOf(led.Card) && HoldsSuitOf(led)) legal = false;
 
     if (IsHeart(card)) {
-        if (!G.HeartsBroken && HoldsNonPenaltyCard(G.HandCards0, G.HandCount0)) legal = false;
+        if (!G.HeartsBroken && HoldsNonPenaltyCard(G, G.HandCards0, G.HandCount0)) legal = false;
         // A player who cannot follow may throw a heart, and that breaks hearts.
         if (following && !HoldsSuitOf(led)) {
             legal = true;
@@ -32,27 +32,27 @@ bool IsLegalPlay(const CardSprite& sprite) {
     }
 
     if (G.KoupesGame && !following && IsPenaltyCard(card, G.KoupesGame) &&
-        HoldsNonPenaltyCard(G.HandCards0, G.HandCount0))
+        HoldsNonPenaltyCard(G, G.HandCards0, G.HandCount0))
         legal = false;
 
-    if (!following && NoTrickTakenYet() && !IsTwoOfClubs(card)) legal = false;
+    if (!following && NoTrickTakenYet(G) && !IsTwoOfClubs(card)) legal = false;
 
     return legal;
 }
 
-bool HoldsNonPenaltyCard(const std::array<int, 16>& cards, int n) {
+bool HoldsNonPenaltyCard(const GameState& g, const std::array<int, 16>& cards, int n) {
     for (int i = 0; i < n; ++i)
-        if (!IsPenaltyCard(cards[i], G.KoupesGame)) return true;
+        if (!IsPenaltyCard(cards[i], g.KoupesGame)) return true;
     return false;
 }
 
-bool CardBeats(int a, int b) {
-    return G.TableCount > 0 && Outranks(a, b);
+bool CardBeats(const GameState& g, int a, int b) {
+    return g.TableCount > 0 && Outranks(a, b);
 }
 
-bool NoTrickTakenYet() {
+bool NoTrickTakenYet(const GameState& g) {
     for (int n = 0; n < 4; ++n)
-        if (PileCountOf(n) != 0) return false;
+        if (PileCountOf(g, n) != 0) return false;
     return true;
 }
 
@@ -82,6 +82,7 @@ void AddToTable(const CardSprite& sprite) {
     G.TrickSpot[sprite.SpotIndex].Used = true;
     ++G.TableCount;
     if (IsHeart(sprite.Card)) G.HeartsBroken = true;
+    G.PlayedBySeat[sprite.Card] = G.CurrentSeat + 1;
     G.TableCardIds[G.TableIdCount++] = sprite.Card;
 }
 
@@ -93,12 +94,16 @@ void RemoveFromHand(CardSprite& sprite) {
 }
 
 void RebuildHandCards(int seat) {
-    const HandSlots& hand = *HandOfSeat(seat);
-    std::array<int, 16>& cards = *HandCardsOfSeat(seat);
+    RebuildHandCards(G, seat);
+}
+
+void RebuildHandCards(GameState& g, int seat) {
+    const HandSlots& hand = *HandOfSeat(g, seat);
+    std::array<int, 16>& cards = *HandCardsOfSeat(g, seat);
     int n = 0;
     for (int slot = 0; slot < CardsPerHand; ++slot)
         if (hand[slot].Visible) cards[n++] = hand[slot].Card;
-    *HandCountOfSeat(seat) = n;
+    *HandCountOfSeat(g, seat) = n;
 }
 
 void ResolveTrick() {
@@ -107,7 +112,7 @@ void ResolveTrick() {
     const int playedBy[4] = {SeatAfter(3), SeatAfter(2), SeatAfter(1), G.CurrentSeat};
     int best = 0;
     for (int p = 1; p <= 3; ++p)
-        if (CardBeats(G.TableCards[p].Card, G.TableCards[best].Card)) best = p;
+        if (CardBeats(G, G.TableCards[p].Card, G.TableCards[best].Card)) best = p;
     G.TrickWinner = playedBy[best];
     G.GatherIndex = best;
     G.TrickArrivals = 0;

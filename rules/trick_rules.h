@@ -7,12 +7,12 @@
 
 bool IsLegalPlay(const CardSprite& sprite);
 // Whether entries 0..n-1 hold a card that is no penalty card in the game in play.
-bool HoldsNonPenaltyCard(const std::array<int, 16>& cards, int n);
+bool HoldsNonPenaltyCard(const GameState& g, const std::array<int, 16>& cards, int n);
 // Whether a stands above b in the trick on the table: the same suit and stronger. While the
 // table is empty nothing beats anything.
-bool CardBeats(int a, int b);
+bool CardBeats(const GameState& g, int a, int b);
 // Whether every pile is still empty, i.e. the deal's first trick is being played.
-bool NoTrickTakenYet();
+bool NoTrickTakenYet(const GameState& g);
 int FindTwoOfClubs();
 void SetLeaderFromTwoOfClubs();
 void AddToTable(const CardSprite& sprite);
@@ -20,3 +20,4 @@ void RemoveFromHand(CardSprite& sprite);
 void ResolveTrick();
 // The seat's card list and count afresh from its visible slots 0..12, in slot order.
 void RebuildHandCards(int seat);
+void RebuildHandCards(GameState& g, int seat);

@@ -86,6 +86,7 @@ options below set its choices before it shows.
       --jack         the Jack of Diamonds counts minus 10
       --partnership  Partnership Hearts: you and the player across the table against the others
       --slower       a slower card speed
+      --expert       expert computer players, who search every decision
       --classic      draw the table exactly as on its classic screen, scaled to fit, instead
                      of with the sharp pictures made for the screen's own size
       --plain-table  the table without the players' names, scores and notes
@@ -96,6 +97,7 @@ Keys at the table:
                                  leave the score page (the keys act on the framed card)
   right button, Backspace        take a pass mark back
   Left, Right                    move the frame along your cards
+  H                              a hint: the frame on the card the expert would play or pass
   R                              sort your hand (before your first card of the deal)
   U, Ctrl+Z                      take back your last card or pass mark
   P                              pause
@@ -128,12 +130,13 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption jack("jack", "");
     const QCommandLineOption partnership("partnership", "");
     const QCommandLineOption slower("slower", "");
+    const QCommandLineOption expert("expert", "");
     const QCommandLineOption classic("classic", "");
     const QCommandLineOption plainTable("plain-table", "");
     const QCommandLineOption noSave("no-save", "");
     QCommandLineParser parser;
     PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
-                           slower, classic, plainTable, noSave});
+                           slower, expert, classic, plainTable, noSave});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -155,6 +158,7 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.JackOfDiamonds = parser.isSet(jack);
     options.Partnership = parser.isSet(partnership);
     options.SlowerCardSpeed = parser.isSet(slower);
+    options.ExpertPlayers = parser.isSet(expert);
     options.ClassicPicture = parser.isSet(classic);
     options.PlainTable = parser.isSet(plainTable);
     options.KeepPlayerFiles = !parser.isSet(noSave);

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool JackOfDiamonds = false;
     bool Partnership = false;
     bool SlowerCardSpeed = false;
+    bool ExpertPlayers = false; // seats 1-3 play as the expert
     // Not a choice of the dialog: the table drawn exactly as on its classic 800 x 600 screen,
     // scaled, even where sharp pictures for a bigger screen are there.
     bool ClassicPicture = false;

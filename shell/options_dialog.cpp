@@ -63,6 +63,7 @@ void frmStartup::Preselect(const LaunchOptions& options) {
     if (options.Partnership) Check3->setChecked(true);
     if (options.SlowerCardSpeed) Check5->setChecked(true);
     if (options.PlainTable) CheckTableInfo->setChecked(false);
+    if (options.ExpertPlayers) ExpertBox->setChecked(true);
 }
 
 void frmStartup::Check6Click(bool checked) {
@@ -111,6 +112,7 @@ void frmStartup::Command1Click() {
     if (Check3->checkState() == Qt::Unchecked) G.StandardGame = true;
     if (Check4->checkState() == Qt::Checked) G.JackOfDiamonds = true;
     G.TableInfo = CheckTableInfo->checkState() == Qt::Checked;
+    if (ExpertBox->checkState() == Qt::Checked) G.ExpertPlayers = true;
     accept();
 }
 

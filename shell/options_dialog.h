@@ -86,6 +86,7 @@ class frmStartup : public QDialog {
 
     QFrame* StatisticsFrame = nullptr; // the tab after Frame1's, when there is one
     std::string MatchToContinue;
+    QCheckBox* ExpertBox = nullptr; // "Expert computer players", below the rule options
 };
 
 // Shows frmStartup modally with the game's table layout set-up and the command line's choices;

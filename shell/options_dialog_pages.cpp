@@ -58,6 +58,7 @@ constexpr const char* KeyTexts[] = {
     "Pressing the key P at any time pauses the game. Press again to resume.",
     "Pressing the key U (or Ctrl+Z) takes back your last card or pass mark until the trick is "
     "gathered.",
+    "Pressing the key H frames the card the expert would play, or the next card it would pass.",
     "Use the ESCAPE key to exit the game.",
 };
 
@@ -256,6 +257,9 @@ QFrame* frmStartup::BuildOptionsPage() {
     CheckTableInfo->setObjectName("CheckTableInfo");
     CheckTableInfo->setChecked(true);
     grid->addWidget(CheckTableInfo, int(boxes.size()), 0, 1, 2, Qt::AlignTop);
+    ExpertBox = new QCheckBox("Expert computer players", page);
+    ExpertBox->setObjectName("ExpertPlayers");
+    grid->addWidget(ExpertBox, int(boxes.size()) + 1, 0, 1, 2, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     connect(Check6, &QCheckBox::toggled, this, &frmStartup::Check6Click);
     return page;

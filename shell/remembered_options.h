@@ -14,7 +14,8 @@ struct RememberedBox {
 inline constexpr RememberedBox RememberedBoxes[] = {
     {"Check2", "windowed"},         {"Check5", "slower-card-speed"},
     {"Check4", "jack-of-diamonds"}, {"Check3", "partnership"},
-    {"CheckTableInfo", "table-info"}, {"Check6", "koupes"},
+    {"CheckTableInfo", "table-info"}, {"ExpertPlayers", "expert"},
+    {"Check6", "koupes"},
 };
 // The key of the deck's choice; its value is the deck's folder.
 inline constexpr const char* DeckKey = "deck";

@@ -25,7 +25,7 @@ TEST_F(HandQueries, TrickPointsAddUpTheTable) {
         SCOPED_TRACE(c.table);
         G.JackOfDiamonds = c.jackOfDiamonds;
         LayTable(c.table);
-        EXPECT_EQ(TrickPoints(), c.points);
+        EXPECT_EQ(TrickPoints(G), c.points);
     }
 }
 
@@ -42,7 +42,7 @@ TEST_F(HandQueries, WinningPositionOfTheTrickSoFar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         LayTable(c.table);
-        EXPECT_EQ(WinningPosition(), c.position);
+        EXPECT_EQ(WinningPosition(G), c.position);
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(HandQueries, WouldWinTrick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.card) + " on " + c.table);
         LayTable(c.table);
-        EXPECT_EQ(WouldWinTrick(Card(c.card)), c.wins);
+        EXPECT_EQ(WouldWinTrick(G, Card(c.card)), c.wins);
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(HandQueries, WhatTheHandHolds) {
         LayTable(c.table);
         int n = 0;
         const HandView hand = MakeHand(c.hand, n);
-        EXPECT_EQ(HoldsLedSuit(n, hand), c.ledSuit);
+        EXPECT_EQ(HoldsLedSuit(G, n, hand), c.ledSuit);
         EXPECT_EQ(HoldsAceOfSpades(n, hand), c.aceOfSpades);
     }
 }
@@ -91,10 +91,10 @@ TEST_F(HandQueries, OnlyTheFirstNEntriesOfAHandCount) {
     int n = 0;
     HandView hand = MakeHand("2D AS", n);
     n = 1;
-    EXPECT_FALSE(HoldsLedSuit(n, hand));
+    EXPECT_FALSE(HoldsLedSuit(G, n, hand));
     EXPECT_FALSE(HoldsAceOfSpades(n, hand));
-    EXPECT_FALSE(CardIsSeen(AceRank, Suit::Spades, n, hand));
-    EXPECT_EQ(CountSeenHigher(Card("5S"), n, hand), 0);
+    EXPECT_FALSE(CardIsSeen(G, AceRank, Suit::Spades, n, hand));
+    EXPECT_EQ(CountSeenHigher(G, Card("5S"), n, hand), 0);
 }
 
 // A seat sees the four piles, the table and its own hand, and nothing of the other hands.
@@ -103,24 +103,24 @@ TEST_F(HandQueries, CardIsSeenInEveryPlaceASeatMayLookAt) {
     const HandView hand = MakeHand("3D", n);
     const int queen = QueenRank;
     const Suit spades = Suit::Spades;
-    EXPECT_FALSE(CardIsSeen(queen, spades, n, hand));
+    EXPECT_FALSE(CardIsSeen(G, queen, spades, n, hand));
 
     GiveSeat(2, "QS");
-    EXPECT_FALSE(CardIsSeen(queen, spades, n, hand));
+    EXPECT_FALSE(CardIsSeen(G, queen, spades, n, hand));
 
     for (int pile = 0; pile < 4; ++pile) {
         SCOPED_TRACE(pile);
         StartFreshGame();
         LayTaken("2C 3C QS 4C", pile);
-        EXPECT_TRUE(CardIsSeen(queen, spades, n, hand));
-        EXPECT_FALSE(CardIsSeen(queen, Suit::Clubs, n, hand));
+        EXPECT_TRUE(CardIsSeen(G, queen, spades, n, hand));
+        EXPECT_FALSE(CardIsSeen(G, queen, Suit::Clubs, n, hand));
     }
 
     StartFreshGame();
     LayTable("5S QS");
-    EXPECT_TRUE(CardIsSeen(queen, spades, n, hand));
-    EXPECT_TRUE(CardIsSeen(3, Suit::Diamonds, n, hand));
-    EXPECT_FALSE(CardIsSeen(KingRank, spades, n, hand));
+    EXPECT_TRUE(CardIsSeen(G, queen, spades, n, hand));
+    EXPECT_TRUE(CardIsSeen(G, 3, Suit::Diamonds, n, hand));
+    EXPECT_FALSE(CardIsSeen(G, KingRank, spades, n, hand));
 }
 
 TEST_F(HandQueries, AceOfSpadesAtRiskWhileTheQueenIsUnseen) {
@@ -144,7 +144,7 @@ TEST_F(HandQueries, AceOfSpadesAtRiskWhileTheQueenIsUnseen) {
         LayTaken(c.taken, 3);
         int n = 0;
         const HandView hand = MakeHand(c.hand, n);
-        EXPECT_EQ(AceOfSpadesAtRisk(Card(c.card), n, hand), c.risk);
+        EXPECT_EQ(AceOfSpadesAtRisk(G, Card(c.card), n, hand), c.risk);
     }
 }
 
@@ -175,9 +175,9 @@ TEST_F(HandQueries, SeenCardsAboveAndBelowAndTheBaseScore) {
         LayTable(c.table);
         int n = 0;
         const HandView hand = MakeHand(c.hand, n);
-        EXPECT_EQ(CountSeenHigher(Card(c.card), n, hand), c.higher);
-        EXPECT_EQ(CountSeenLower(Card(c.card), n, hand), c.lower);
-        EXPECT_FLOAT_EQ(BaseScore(Card(c.card), n, hand), c.base);
+        EXPECT_EQ(CountSeenHigher(G, Card(c.card), n, hand), c.higher);
+        EXPECT_EQ(CountSeenLower(G, Card(c.card), n, hand), c.lower);
+        EXPECT_FLOAT_EQ(BaseScore(G, Card(c.card), n, hand), c.base);
     }
 }
 

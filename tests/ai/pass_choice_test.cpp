@@ -70,7 +70,7 @@ TEST_F(PassChoice, ChosenPositionsAndCardsGoIntoTheSeatsRow) {
             GiveSeat(seat, c.hand);
             const std::vector<int> cards = Cards(c.hand);
             int asked = seat;
-            ChoosePassCards(asked);
+            ChoosePassCards(G, asked);
             const std::array<int, 14>& row = G.SeatInfo[seat];
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(row[9 + k], c.positions[k]);

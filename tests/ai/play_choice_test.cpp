@@ -41,15 +41,17 @@ void Check(const PlayCase& c, bool standard, int pile) {
     int n = 0;
     const HandView hand = MakeHand(c.hand, n);
     ASSERT_EQ(static_cast<size_t>(n), c.ratings.size());
-    const CardRatings ratings = standard ? RatePlayStandard(n, hand) : RatePlayPartnership(n, hand);
+    const CardRatings ratings =
+        standard ? RatePlayStandard(G, n, hand) : RatePlayPartnership(G, n, hand);
     for (int i = 0; i < n; ++i)
         EXPECT_FLOAT_EQ(ratings[i].Rating, c.ratings[i]) << "entry " << i;
 
     const int played = Card(c.played);
-    EXPECT_EQ(standard ? ChoosePlayStandard(n, hand) : ChoosePlayPartnership(n, hand), played);
+    EXPECT_EQ(standard ? ChoosePlayStandard(G, n, hand) : ChoosePlayPartnership(G, n, hand),
+              played);
     int seat = 3;
     GiveSeat(seat, c.hand);
-    EXPECT_EQ(ChooseComputerCard(seat), played);
+    EXPECT_EQ(ChooseComputerCard(G, seat), played);
 }
 
 const PlayCase StandardCases[] = {
@@ -288,7 +290,7 @@ TEST(ChooseComputerCard, AsksTheSeatsOwnCardsAndTheGameInPlay) {
                 GiveSeat(other, "AC KC 2S");
             GiveSeat(seat, "QS 2D KH");
             int asked = seat;
-            EXPECT_EQ(ChooseComputerCard(asked), Card(standard ? "QS" : "2D"));
+            EXPECT_EQ(ChooseComputerCard(G, asked), Card(standard ? "QS" : "2D"));
             EXPECT_EQ(asked, seat);
         }
     }
@@ -301,7 +303,7 @@ TEST(ChooseComputerCard, ChoosesNothingForTheHumanOrAnUnknownSeat) {
     for (int seat : {0, 4, -1}) {
         if (seat == 0) GiveSeat(0, "QS AD 2H");
         int asked = seat;
-        EXPECT_EQ(ChooseComputerCard(asked), 0) << seat;
+        EXPECT_EQ(ChooseComputerCard(G, asked), 0) << seat;
     }
 }
 
@@ -312,7 +314,7 @@ TEST(ChooseComputerCard, ChangesNoState) {
     GiveSeat(2, "QS 2D KH");
     const GameState before = G;
     int seat = 2;
-    ChooseComputerCard(seat);
+    ChooseComputerCard(G, seat);
     EXPECT_EQ(G.HandCount2, before.HandCount2);
     EXPECT_EQ(G.HandCards2, before.HandCards2);
     EXPECT_EQ(G.TableCount, before.TableCount);

@@ -35,7 +35,7 @@ TEST(Scoring, CardPointsFollowTheOptions) {
         SCOPED_TRACE(c.card);
         G.JackOfDiamonds = c.jackOfDiamonds;
         G.KoupesGame = c.koupes;
-        EXPECT_EQ(CardPoints(Card(c.card)), c.points);
+        EXPECT_EQ(CardPoints(G, Card(c.card)), c.points);
     }
 }
 

@@ -121,15 +121,15 @@ TEST(TrickRules, ADiscardedHeartBreaksHearts) {
 TEST(TrickRules, HoldsNonPenaltyCardDependsOnTheGame) {
     StartFreshGame();
     const std::array<int, 16> cards{Card("3H"), Card("QS")};
-    EXPECT_TRUE(HoldsNonPenaltyCard(cards, 2));
-    EXPECT_FALSE(HoldsNonPenaltyCard(cards, 1));
+    EXPECT_TRUE(HoldsNonPenaltyCard(G, cards, 2));
+    EXPECT_FALSE(HoldsNonPenaltyCard(G, cards, 1));
     G.KoupesGame = true;
-    EXPECT_FALSE(HoldsNonPenaltyCard(cards, 2));
+    EXPECT_FALSE(HoldsNonPenaltyCard(G, cards, 2));
 }
 
 TEST(TrickRules, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
     StartFreshGame();
-    EXPECT_FALSE(CardBeats(Card("AC"), Card("2C")));
+    EXPECT_FALSE(CardBeats(G, Card("AC"), Card("2C")));
     LayTable("5D");
     struct Case {
         const char* a;
@@ -142,7 +142,7 @@ TEST(TrickRules, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " over " + c.b);
-        EXPECT_EQ(CardBeats(Card(c.a), Card(c.b)), c.beats);
+        EXPECT_EQ(CardBeats(G, Card(c.a), Card(c.b)), c.beats);
     }
 }
 

@@ -161,6 +161,8 @@ TEST_F(OptionsDialogTest, TextsAreExact) {
                         "Pressing the key P at any time pauses the game. Press again to resume.",
                         "Pressing the key U (or Ctrl+Z) takes back your last card or pass mark "
                         "until the trick is gathered.",
+                        "Pressing the key H frames the card the expert would play, or the next "
+                        "card it would pass.",
                         "Use the ESCAPE key to exit the game.",
                     }));
     EXPECT_EQ(Find<QFrame>("Frame1_3")->findChildren<QLabel*>().size(), 7);

@@ -1,0 +1,20 @@
+#include "ai/legal_plays.h"
+
+#include "ai/play_steps.h"
+
+int LegalPlays(const GameState& g, int seat, std::array<int, 16>& legal) {
+    const std::array<int, 16>* cards = HandCardsOfSeat(g, seat);
+    const int* count = HandCountOfSeat(g, seat);
+    if (cards == nullptr || count == nullptr) return 0;
+    const int n = *count;
+    HandView hand{};
+    for (int i = 0; i < n; ++i)
+        hand[i].Card = (*cards)[i];
+    // The same rule by rule forbidding the players' ratings go through, on ratings all level.
+    CardRatings ratings{};
+    ForbidIllegalCards(g, n, hand, ratings);
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+        if (ratings[i].Rating == 0) legal[m++] = hand[i].Card;
+    return m;
+}
