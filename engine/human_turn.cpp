@@ -18,7 +18,7 @@ bool StrictlyInside(float left, float top, int width, int height, int mx, int my
 
 // The table says why a card stays in the hand, for a while after the click or key.
 void NoteRefusal(const CardSprite& card) {
-    G.RefusedPlay = static_cast<int>(RefusalOf(card));
+    G.RefusedPlay = static_cast<int>(RefusalOf(G, card));
     G.RefusedTick = GetTickCount();
 }
 

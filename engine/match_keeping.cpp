@@ -41,7 +41,7 @@ void SaveMatch() {
 int RawPoints(int n) {
     int sum = 0;
     for (int i = 0; i < TakenCountOf(n); ++i)
-        sum += CardPoints(TakenOf(n)[i]);
+        sum += CardPoints(G, TakenOf(n)[i]);
     return sum;
 }
 

@@ -228,7 +228,7 @@ void OnPlayedCardArrived(CardSprite& sprite) {
 void NoteTrickTaken() {
     int points = 0;
     for (int i = 0; i < G.TableIdCount; ++i)
-        points += CardPoints(G.TableCardIds[i]);
+        points += CardPoints(G, G.TableCardIds[i]);
     G.TrickNoteSeat = G.TrickWinner;
     G.TrickNotePoints = points;
     G.TrickNoteTick = GetTickCount();

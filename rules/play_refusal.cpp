@@ -5,28 +5,28 @@
 
 namespace {
 
-bool HumanHoldsSuit(Suit suit) {
+bool HumanHoldsSuit(const GameState& g, Suit suit) {
     for (int slot = 0; slot < CardsPerHand; ++slot)
-        if (G.Hand0[slot].Visible && SuitOf(G.Hand0[slot].Card) == suit) return true;
+        if (g.Hand0[slot].Visible && SuitOf(g.Hand0[slot].Card) == suit) return true;
     return false;
 }
 
 } // namespace
 
-PlayRefusal RefusalOf(const CardSprite& sprite) {
+PlayRefusal RefusalOf(const GameState& g, const CardSprite& sprite) {
     const int card = sprite.Card;
-    const bool following = G.TableCount > 0;
-    if (!following && NoTrickTakenYet() && !IsTwoOfClubs(card)) return PlayRefusal::TwoOfClubsLeads;
+    const bool following = g.TableCount > 0;
+    if (!following && NoTrickTakenYet(g) && !IsTwoOfClubs(card)) return PlayRefusal::TwoOfClubsLeads;
     if (following) {
-        const Suit led = SuitOf(G.TableCards[0].Card);
+        const Suit led = SuitOf(g.TableCards[0].Card);
         // A player who cannot follow may throw anything, hearts included.
-        if (SuitOf(card) != led && HumanHoldsSuit(led)) return PlayRefusal::FollowSuit;
+        if (SuitOf(card) != led && HumanHoldsSuit(g, led)) return PlayRefusal::FollowSuit;
         return PlayRefusal::None;
     }
-    const bool otherCardsHeld = HoldsNonPenaltyCard(G.HandCards0, G.HandCount0);
-    if (G.KoupesGame && IsPenaltyCard(card, true) && otherCardsHeld)
+    const bool otherCardsHeld = HoldsNonPenaltyCard(g, g.HandCards0, g.HandCount0);
+    if (g.KoupesGame && IsPenaltyCard(card, true) && otherCardsHeld)
         return PlayRefusal::PenaltyLedLast;
-    if (IsHeart(card) && !G.HeartsBroken && otherCardsHeld) return PlayRefusal::HeartsNotBroken;
+    if (IsHeart(card) && !g.HeartsBroken && otherCardsHeld) return PlayRefusal::HeartsNotBroken;
     return PlayRefusal::None;
 }
 

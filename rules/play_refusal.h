@@ -14,7 +14,7 @@ enum class PlayRefusal : int {
 
 // The reason the human's `sprite` may not be played now; None for a card the rules allow. Reads
 // the state and changes nothing (unlike IsLegalPlay, which breaks hearts on a discard).
-PlayRefusal RefusalOf(const CardSprite& sprite);
+PlayRefusal RefusalOf(const GameState& g, const CardSprite& sprite);
 
 // The line the table shows for a reason; "" for None.
 const char* RefusalText(PlayRefusal refusal);

@@ -58,7 +58,7 @@ std::string_view NameOf(int seat) {
 int TakenPoints(int n) {
     int points = 0;
     for (int i = 0; i < TakenCountOf(n); ++i)
-        points += CardPoints(TakenOf(n)[i]);
+        points += CardPoints(G, TakenOf(n)[i]);
     return points;
 }
 

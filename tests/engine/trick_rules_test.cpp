@@ -78,7 +78,7 @@ TEST(TrickRules, ARefusedCardIsRefusedForItsRule) {
         const int slot =
             static_cast<int>(std::find(hand.begin(), hand.end(), Card(c.card)) - hand.begin());
         const bool broken = G.HeartsBroken;
-        const PlayRefusal refusal = RefusalOf(G.Hand0[slot]);
+        const PlayRefusal refusal = RefusalOf(G, G.Hand0[slot]);
         EXPECT_EQ(G.HeartsBroken, broken) << "asking breaks nothing";
         PlayRefusal expected = PlayRefusal::None;
         for (const auto& [what, reason] : reasons)
@@ -100,7 +100,7 @@ TEST(TrickRules, EveryRefusedCardOfWholeDealsHasAReason) {
             const GameState position = G;
             for (int slot = 0; slot < 13; ++slot) {
                 if (!G.Hand0[slot].Visible) continue;
-                const bool refused = RefusalOf(G.Hand0[slot]) != PlayRefusal::None;
+                const bool refused = RefusalOf(G, G.Hand0[slot]) != PlayRefusal::None;
                 EXPECT_EQ(refused, !IsLegalPlay(G.Hand0[slot])) << "frame " << frame;
                 G = position;
                 ++asked;
