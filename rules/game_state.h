@@ -162,6 +162,16 @@ struct GameState : TableLayoutValues {
 
     // The computer players' names for this match.
     std::string PlayerName1, PlayerName2, PlayerName3;
+
+    // Rotating pass: whether it is chosen, and this deal's number in the match (1 the first).
+    bool RotatePass = false;
+    int DealOfMatch = 0;
+
+    // Hurrying the deal: whether a click, Space or Enter may land the dealt cards at once, the
+    // left button's level in the last frame, and whether the press that hurried is still held.
+    bool DealMayBeHurried = false;
+    bool LeftButtonHeld = false;
+    bool HurryPressHeld = false;
 };
 
 extern GameState G;

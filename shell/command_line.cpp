@@ -86,12 +86,15 @@ options below set its choices before it shows.
       --jack         the Jack of Diamonds counts minus 10
       --partnership  Partnership Hearts: you and the player across the table against the others
       --slower       a slower card speed
+      --rotate       pass left, right, across, then hold (no passing), and again
+      --watch-deal   every card of the deal flies; a click does not put them in the hands
       --classic      draw the table exactly as on its classic screen, scaled to fit, instead
                      of with the sharp pictures made for the screen's own size
 
 Keys at the table:
   left button, Space or Enter    mark a card to pass (the third mark passes), play a card,
-                                 leave the score page (the keys act on the framed card)
+                                 leave the score page (the keys act on the framed card);
+                                 while the cards are dealt, put them all in the hands at once
   right button, Backspace        take a pass mark back
   Left, Right                    move the frame along your cards
   R                              sort your hand (before your first card of the deal)
@@ -125,10 +128,12 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption jack("jack", "");
     const QCommandLineOption partnership("partnership", "");
     const QCommandLineOption slower("slower", "");
+    const QCommandLineOption rotate("rotate", "");
+    const QCommandLineOption watchDeal("watch-deal", "");
     const QCommandLineOption classic("classic", "");
     QCommandLineParser parser;
     PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
-                           slower, classic});
+                           slower, rotate, watchDeal, classic});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -150,6 +155,8 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.JackOfDiamonds = parser.isSet(jack);
     options.Partnership = parser.isSet(partnership);
     options.SlowerCardSpeed = parser.isSet(slower);
+    options.RotatePass = parser.isSet(rotate);
+    options.WatchDeal = parser.isSet(watchDeal);
     options.ClassicPicture = parser.isSet(classic);
     return {};
 }

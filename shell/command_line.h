@@ -13,6 +13,8 @@ struct LaunchOptions {
     bool JackOfDiamonds = false;
     bool Partnership = false;
     bool SlowerCardSpeed = false;
+    bool RotatePass = false;
+    bool WatchDeal = false; // a click does not hurry the deal
     // Not a choice of the dialog: the table drawn exactly as on its classic 800 x 600 screen,
     // scaled, even where sharp pictures for a bigger screen are there.
     bool ClassicPicture = false;

@@ -58,6 +58,8 @@ void frmStartup::Preselect(const LaunchOptions& options) {
     if (options.Koupes) Check6->setChecked(true);
     if (options.Partnership) Check3->setChecked(true);
     if (options.SlowerCardSpeed) Check5->setChecked(true);
+    if (options.RotatePass) RotatePassBox->setChecked(true);
+    if (options.WatchDeal) HurryDealBox->setChecked(false);
 }
 
 void frmStartup::Check6Click(bool checked) {
@@ -105,5 +107,7 @@ void frmStartup::Command1Click() {
     }
     if (Check3->checkState() == Qt::Unchecked) G.StandardGame = true;
     if (Check4->checkState() == Qt::Checked) G.JackOfDiamonds = true;
+    if (RotatePassBox->checkState() == Qt::Checked) G.RotatePass = true;
+    if (HurryDealBox->checkState() == Qt::Checked) G.DealMayBeHurried = true;
     accept();
 }

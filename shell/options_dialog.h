@@ -70,6 +70,8 @@ class frmStartup : public QDialog {
     QCheckBox* Check4 = nullptr;
     QCheckBox* Check5 = nullptr;
     QCheckBox* Check6 = nullptr;
+    QCheckBox* RotatePassBox = nullptr;
+    QCheckBox* HurryDealBox = nullptr;
 };
 
 // Shows frmStartup modally with the game's table layout set-up and the command line's choices;

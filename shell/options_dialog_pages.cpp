@@ -249,6 +249,22 @@ QFrame* frmStartup::BuildOptionsPage() {
         grid->addWidget(box, i, 0, Qt::AlignTop);
         grid->addWidget(explanation, i, 1, Qt::AlignTop);
     }
+    // The game's own choices share one line below the rules; each explains itself on hovering.
+    auto* ownChoices = new QHBoxLayout;
+    RotatePassBox = new QCheckBox("Pass left, right, across, then hold", page);
+    RotatePassBox->setObjectName("RotatePassBox");
+    RotatePassBox->setToolTip("The three cards go left in the first deal, right in the second and "
+                              "across in the third; in the fourth nobody passes. Then again "
+                              "(Koupes never passes).");
+    HurryDealBox = new QCheckBox("Deal at a click", page);
+    HurryDealBox->setObjectName("HurryDealBox");
+    HurryDealBox->setChecked(true);
+    HurryDealBox->setToolTip("While the cards are dealt, a left click, Space or Enter puts them "
+                             "all in the hands at once. Unchecked, every card flies.");
+    ownChoices->addWidget(RotatePassBox);
+    ownChoices->addWidget(HurryDealBox);
+    ownChoices->addStretch(1);
+    grid->addLayout(ownChoices, int(boxes.size()), 0, 1, 2);
     grid->setColumnStretch(1, 1);
     connect(Check6, &QCheckBox::toggled, this, &frmStartup::Check6Click);
     return page;

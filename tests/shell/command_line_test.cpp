@@ -25,6 +25,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
           .Partnership = true,
           .SlowerCardSpeed = true},
          ""},
+        {"the rotating pass", {"--rotate"}, CommandLineVerdict::Run, {.RotatePass = true}, ""},
         {"deck with an equals sign", {"--deck=Alten"}, CommandLineVerdict::Run, {.Deck = 3}, ""},
         {"the classic picture",
          {"--classic"},
@@ -70,6 +71,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.Partnership, c.Expected.Partnership);
         EXPECT_EQ(options.SlowerCardSpeed, c.Expected.SlowerCardSpeed);
         EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
+        EXPECT_EQ(options.RotatePass, c.Expected.RotatePass);
     }
 }
 

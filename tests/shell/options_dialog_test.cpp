@@ -399,3 +399,38 @@ TEST_F(OptionsDialogTest, PicturesOrPlainFrames) {
 }
 
 } // namespace
+
+namespace {
+
+// The rotating pass is a choice of its own: off unless ticked on the Options page or asked for
+// on the command line, and independent of the rule boxes beside it.
+TEST_F(OptionsDialogTest, TheRotatingPassIsOffUnlessChosen) {
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Ticked;
+        LaunchOptions Preselected;
+        bool Rotate;
+    };
+    const Case cases[] = {
+        {"untouched", {}, {}, false},
+        {"ticked", {"RotatePassBox"}, {}, true},
+        {"ticked with the other rules", {"Check6", "Check4", "Check3", "RotatePassBox"}, {}, true},
+        {"the other rules alone", {"Check5", "Check4", "Check3"}, {}, false},
+        {"from the command line", {}, {.RotatePass = true}, true},
+        {"from the command line, then taken back", {"RotatePassBox"}, {.RotatePass = true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Dialog->Preselect(c.Preselected);
+        Dialog->CurrentTab = 5;
+        Dialog->show_tabs();
+        EXPECT_EQ(Find<QCheckBox>("RotatePassBox")->text(), "Pass left, right, across, then hold");
+        for (const char* box : c.Ticked)
+            Click(box);
+        Start();
+        EXPECT_EQ(G.RotatePass, c.Rotate);
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@ void StartFreshGame(const GameOptions& options) {
     G.KoupesGame = options.Koupes;
     G.JackOfDiamonds = options.JackOfDiamonds;
     G.SlowerCardSpeed = options.SlowerCardSpeed;
+    G.RotatePass = options.RotatePass;
     G.ScreenModeName = options.ScreenModeName;
     SetUpTableLayout();
     G.CardHeight = options.CardHeight > 0                ? options.CardHeight
