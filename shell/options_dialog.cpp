@@ -21,6 +21,11 @@ frmStartup::frmStartup(std::function<void()> setUpTableLayout, QWidget* parent)
     setFixedSize(538, 562);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    // A greyed-out caption still reads on the grey page: about 3.5:1, where the style's own
+    // disabled grey nearly vanishes into it.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        grey.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
     setPalette(grey);
     setAutoFillBackground(true);
     // The small type of a classic options box: every caption fits on its line.

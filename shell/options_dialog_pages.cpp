@@ -57,6 +57,10 @@ constexpr const char* KeyTexts[] = {
      "de-select them. To drop a card: Left-click on the card you want to drop."),
     "Pressing the key P at any time pauses the game. Press again to resume.",
     "Use the ESCAPE key to exit the game.",
+    "Left and Right move the yellow frame along your cards; Space or Enter acts as a left-click "
+    "on the framed card, Backspace as a right-click. R also takes back every pass mark.",
+    "While the cards are dealt, a left-click, Space or Enter deals them at once. Alt+Enter "
+    "switches between full screen and a window.",
 };
 
 // The column of the sample cards is as wide as the widest of them.
@@ -182,7 +186,8 @@ QFrame* frmStartup::BuildDeckPage() {
 QFrame* frmStartup::BuildKeysPage() {
     QFrame* page = NewPage(1);
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(8, 6, 8, 6);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(2);
     for (const char* text : KeyTexts)
         column->addWidget(WrappedLabel(text, page));
     return page;

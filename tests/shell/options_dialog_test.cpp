@@ -12,12 +12,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +163,11 @@ TEST_F(OptionsDialogTest, TextsAreExact) {
                         "you want to drop.",
                         "Pressing the key P at any time pauses the game. Press again to resume.",
                         "Use the ESCAPE key to exit the game.",
+                        "Left and Right move the yellow frame along your cards; Space or Enter "
+                        "acts as a left-click on the framed card, Backspace as a right-click. R "
+                        "also takes back every pass mark.",
+                        "While the cards are dealt, a left-click, Space or Enter deals them at "
+                        "once. Alt+Enter switches between full screen and a window.",
                     }));
     EXPECT_EQ(Find<QFrame>("Frame1_3")->findChildren<QLabel*>().size(), 7);
 }
@@ -430,6 +438,52 @@ TEST_F(OptionsDialogTest, TheRotatingPassIsOffUnlessChosen) {
             Click(box);
         Start();
         EXPECT_EQ(G.RotatePass, c.Rotate);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// WCAG's relative luminance of an sRGB colour.
+double Luminance(QColor c) {
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A greyed caption is still read: its darkest pixels, the letters' strokes, stand out from the
+// page at least 3:1, enabled or not.
+TEST_F(OptionsDialogTest, GreyedCaptionsStayLegible) {
+    Dialog->CurrentTab = 5;
+    Dialog->show_tabs();
+    Click("Check6"); // Koupes takes the Jack of Diamonds away
+    auto* jack = Find<QCheckBox>("Check4");
+    ASSERT_FALSE(jack->isEnabled());
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        jack->setEnabled(enabled);
+        const QImage picture = jack->grab().toImage();
+        // The caption alone, right of the box's indicator.
+        QStyleOptionButton option;
+        option.initFrom(jack);
+        option.text = jack->text();
+        const int captionLeft =
+            jack->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, jack).left();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = captionLeft; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (Luminance(c) < Luminance(darkest)) darkest = c;
+            }
+        EXPECT_GE(Contrast(darkest, QColor(192, 192, 192)), 3.0) << darkest.name().toStdString();
     }
 }
 
