@@ -26,6 +26,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
           .SlowerCardSpeed = true},
          ""},
         {"the rotating pass", {"--rotate"}, CommandLineVerdict::Run, {.RotatePass = true}, ""},
+        {"watching the deal", {"--watch-deal"}, CommandLineVerdict::Run, {.WatchDeal = true}, ""},
         {"deck with an equals sign", {"--deck=Alten"}, CommandLineVerdict::Run, {.Deck = 3}, ""},
         {"the classic picture",
          {"--classic"},
@@ -72,6 +73,7 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.SlowerCardSpeed, c.Expected.SlowerCardSpeed);
         EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
         EXPECT_EQ(options.RotatePass, c.Expected.RotatePass);
+        EXPECT_EQ(options.WatchDeal, c.Expected.WatchDeal);
     }
 }
 

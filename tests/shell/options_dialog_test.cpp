@@ -441,6 +441,34 @@ TEST_F(OptionsDialogTest, TheRotatingPassIsOffUnlessChosen) {
     }
 }
 
+// A click hurries the deal unless the player unticks the box or asks to watch the deal; the
+// state's own default (no dialog) leaves it off.
+TEST_F(OptionsDialogTest, DealingAtAClickIsOnUnlessTakenAway) {
+    EXPECT_FALSE(GameState{}.DealMayBeHurried);
+    const struct {
+        const char* Name;
+        bool Untick;
+        LaunchOptions Preselected;
+        bool Hurried;
+    } cases[] = {
+        {"untouched", false, {}, true},
+        {"unticked", true, {}, false},
+        {"--watch-deal", false, {.WatchDeal = true}, false},
+        {"--watch-deal, then ticked again", true, {.WatchDeal = true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Dialog->Preselect(c.Preselected);
+        Dialog->CurrentTab = 5;
+        Dialog->show_tabs();
+        EXPECT_EQ(Find<QCheckBox>("HurryDealBox")->text(), "Deal at a click");
+        if (c.Untick) Click("HurryDealBox");
+        Start();
+        EXPECT_EQ(G.DealMayBeHurried, c.Hurried);
+    }
+}
+
 } // namespace
 
 namespace {
