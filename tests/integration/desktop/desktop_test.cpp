@@ -391,8 +391,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     for (int i = 0; i < 2; ++i) {
         Click(SlotX(marked[i]) + 16, HandY + 120);
         EXPECT_TRUE(WaitUntil(
-            [&] { return IsFrameBlue(At(screen_.Grab(), SlotX(marked[i]) + 3, HandY + 75)); },
-            10))
+            [&] { return IsFrameBlue(At(screen_.Grab(), SlotX(marked[i]) + 3, HandY + 75)); }, 10))
             << "slot " << marked[i];
     }
     Screenshot("03_two_marked");
