@@ -288,11 +288,17 @@ class Desktop : public ::testing::Test {
     // The slot the focus frame is on, -1 while none shows.
     int FocusedSlot() {
         const Snapshot shot = screen_.Grab();
-        // Both on the frame's left band and on its top band, along the card's edge: the gold
-        // of a court card's picture is as yellow as the frame, but never in both places.
+        // Both on the frame's left band and on its top band, along the card's edge (looked for
+        // a few pixels either side, as a card may rest a little off its slot): the gold of a
+        // court card's picture is as yellow as the frame, but never in both places.
+        auto yellowAcross = [&](double x, double y, double dx, double dy) {
+            for (int i = -3; i <= 3; ++i)
+                if (IsFocusYellow(At(shot, x + i * dx, y + i * dy))) return true;
+            return false;
+        };
         for (int slot = 0; slot < Slots; ++slot)
-            if (IsFocusYellow(At(shot, SlotX(slot) + 1, HandY + 75)) &&
-                IsFocusYellow(At(shot, SlotX(slot) + 20, HandY + 1)))
+            if (yellowAcross(SlotX(slot) + 1, HandY + 75, 0.5, 0) &&
+                yellowAcross(SlotX(slot) + 20, HandY + 1, 0, 0.5))
                 return slot;
         return -1;
     }
@@ -450,8 +456,12 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     Key("Right");
     int focus = 0;
     EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, 0); }, 10)) << "the focus frame";
+    // The mark's inner half, which shows also under the focus frame.
     auto markShown = [&](int index) {
-        return IsFrameBlue(At(screen_.Grab(), SlotX(index) + 3, HandY + 75));
+        const Snapshot shot = screen_.Grab();
+        for (double x = 1.5; x <= 4.5; x += 0.5)
+            if (IsFrameBlue(At(shot, SlotX(index) + x, HandY + 75))) return true;
+        return false;
     };
     // Enter marks the card once the player's turn has come (a second Enter on a marked card
     // changes nothing).
