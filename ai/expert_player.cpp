@@ -5,6 +5,7 @@
 #include "ai/pass_choice.h"
 #include "ai/play_choice.h"
 #include "rules/flightless_play.h"
+#include "rules/pass_direction.h"
 #include "rules/pass_exchange.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
                     sim.SeatInfo[seat][PassedSlotColumn + k] = candidate.Positions[k];
                     sim.SeatInfo[seat][PassedCardColumn + k] = own[candidate.Positions[k]];
                 }
-                ExchangePassesOnState(sim, LeftPassOffset);
+                ExchangePassesOnState(sim, ReceiverOffset(CurrentPassDirection(sim)));
                 sim.CurrentSeat = SeatHoldingTwoOfClubs(sim);
                 PlayOut(sim);
                 candidate.Total += ResultFor(sim, seat);

@@ -1,6 +1,7 @@
 #include "ai/expert_worlds.h"
 
 #include "rules/card_queries.h"
+#include "rules/pass_direction.h"
 #include "rules/pass_exchange.h"
 
 #include <algorithm>
@@ -69,8 +70,9 @@ SeatKnowledge KnowledgeInPlay(const GameState& g, int seat) {
     NoteVoids(g, table, std::min(g.TableCount, 4), k);
     // A computer seat's row keeps the cards it passed; those not played since lie with the
     // receiver. The human's row keeps only the slots, which now hold the received cards.
-    if (!g.KoupesGame && seat != 0) {
-        const int receiver = (seat + LeftPassOffset) % 4;
+    const PassDirection pass = CurrentPassDirection(g);
+    if (pass != PassDirection::Hold && seat != 0) {
+        const int receiver = (seat + ReceiverOffset(pass)) % 4;
         for (int i = 0; i < 3; ++i) {
             const int card = g.SeatInfo[seat][PassedCardColumn + i];
             if (card >= 0 && card < CardCount && k.Holder[card] == UnknownHolder)

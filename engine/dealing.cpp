@@ -3,8 +3,10 @@
 #include "ai/player_names.h"
 #include "engine/match_keeping.h"
 #include "engine/phase_machine.h"
+#include "motion/flight_sounds.h"
 #include "motion/table_layout.h"
 #include "platform/sound.h"
+#include "rules/pass_direction.h"
 #include "rules/random.h"
 #include "rules/trick_rules.h"
 
@@ -47,7 +49,9 @@ void NewDeal() {
             MatchScoreOf(n) = 0;
         PickPlayerNames();
         G.MatchLimit = 99;
+        G.DealOfMatch = 0;
     }
+    ++G.DealOfMatch;
     if (G.HistoryFull) {
         G.HistoryFull = false;
         G.HistoryCount = 0;
@@ -198,13 +202,20 @@ void LayOutDeckStack() {
 
 namespace {
 
-void DealToSeat(CardSprite& sprite, int seat) {
+void DealToSeat(CardSprite& sprite, int seat, bool withSound) {
     const int c = *HandCountOfSeat(seat);
     sprite.FaceUp = seat == 0;
     // The human's cards aim at their own set of deal positions; the others at their slots.
     const HandRow row =
         seat == 0 ? HandRow{G.SouthDealX, G.SouthDealStep, G.SouthDealY} : HandRowOf(seat);
-    FlyWithSound(sprite, static_cast<float>(row.x + c * row.step), static_cast<float>(row.y));
+    const float tx = static_cast<float>(row.x + c * row.step);
+    const float ty = static_cast<float>(row.y);
+    if (withSound) {
+        FlyWithSound(sprite, tx, ty);
+    } else {
+        SkipFlipSound();
+        SetFlight(sprite, tx, ty);
+    }
 }
 
 void TakeDealtCard(CardSprite& sprite) {
@@ -227,15 +238,13 @@ void ParkSprite(CardSprite& sprite) {
     sprite.Y = static_cast<float>(sprite.HomeY);
 }
 
-} // namespace
-
-void DealingStep() {
+void StepDeal(bool withSound) {
     if (AnyCardMoving()) {
         StepSprite(G.Deck[G.DeckTop - 1]);
         return;
     }
     G.FlightOrderIndex = G.DealOrderIndex;
-    DealToSeat(G.Deck[G.DeckTop], G.SeatOrder[G.DealOrderIndex]);
+    DealToSeat(G.Deck[G.DeckTop], G.SeatOrder[G.DealOrderIndex], withSound);
     ++G.DeckTop;
     ++G.SeatDealCount;
     ++G.DealtCount;
@@ -245,12 +254,29 @@ void DealingStep() {
     }
 }
 
+} // namespace
+
+void DealingStep() {
+    StepDeal(true);
+}
+
+void HurryDeal() {
+    // The same steps as the frames would take, flown out at once, so that the hands, the deck
+    // and the phase come out exactly as at the end of a watched deal. A card takes one step to
+    // start and at most PlayFlightFrames to land; the bound only keeps a flight that never
+    // lands from hanging the frame.
+    const int mostSteps = 52 * (G.PlayFlightFrames + 2);
+    for (int step = 0; step < mostSteps && InPhase(PhaseDealing); ++step)
+        StepDeal(false);
+}
+
 void OnDealtCardArrived(CardSprite& sprite) {
     TakeDealtCard(sprite);
     ParkSprite(sprite);
     if (G.DealtCount == 52) {
-        if (G.KoupesGame) {
-            // No passing in the Koupes game: play starts at once.
+        if (CurrentPassDirection(G) == PassDirection::Hold) {
+            // No passing in the Koupes game, nor in the rotating pass's hold deal: play starts
+            // at once.
             SetLeaderFromTwoOfClubs();
             G.GamePhase = PhaseNormalPlay;
         } else {

@@ -8,6 +8,28 @@
 #include "engine/undo.h"
 #include "rules/game_state.h"
 
+namespace {
+
+// A left click, Space or Enter while the cards are dealt lands them all at once. The press that
+// did it acts on nothing else while it is held: the pass may begin at the human's seat, and the
+// held button would mark the card under the pointer. A button or key already held when the deal
+// began (the one that left the score page) is no new press.
+bool HurriedTheDeal(const FrameInput& input) {
+    if (!G.DealMayBeHurried) return false;
+    const bool clicked = input.LeftButton && !G.LeftButtonHeld;
+    G.LeftButtonHeld = input.LeftButton;
+    if (!input.LeftButton && !input.ChooseKey) G.HurryPressHeld = false;
+    if (InPhase(PhaseDealing) && (clicked || ChooseKeyPressed(input))) {
+        HurryDeal();
+        G.HurryPressHeld = true;
+    }
+    if (!G.HurryPressHeld) return false;
+    HoldPlayKeys(input);
+    return true;
+}
+
+} // namespace
+
 void ReactToInput(const FrameInput& input) {
     ForgetClosedMoments();
     const bool undoPressed = input.UndoKey && !G.UndoKeyHeld;
@@ -15,6 +37,10 @@ void ReactToInput(const FrameInput& input) {
     // The frame then shows the table as it was; the keys and the mouse act from the next one.
     if (undoPressed && TakeBackLastChoice()) return;
 
+    if (HurriedTheDeal(input)) {
+        G.ClickedSlot = -1;
+        return;
+    }
     // The hand may be sorted only while the human still holds all thirteen cards.
     if (input.ReorderKey && (InPhase(PhaseSelectDiscard) || InPhase(PhaseNormalPlay)) &&
         G.HandCount0 > 12 && G.CurrentSeat == 0 && !AnyCardMoving()) {

@@ -33,11 +33,22 @@ void MoveFocus(int step) {
     if (const int slot = NextVisibleSlot(G.FocusSlot, step); slot >= 0) G.FocusSlot = slot;
 }
 
+std::array<bool, 4> PlayKeysDown(const FrameInput& input) {
+    return {input.FocusLeftKey, input.FocusRightKey, input.ChooseKey, input.UnmarkKey};
+}
+
 } // namespace
 
+bool ChooseKeyPressed(const FrameInput& input) {
+    return input.ChooseKey && !G.PlayKeysHeld[Choose];
+}
+
+void HoldPlayKeys(const FrameInput& input) {
+    G.PlayKeysHeld = PlayKeysDown(input);
+}
+
 void ReactToPlayKeys(const FrameInput& input) {
-    const std::array<bool, 4> down{input.FocusLeftKey, input.FocusRightKey, input.ChooseKey,
-                                   input.UnmarkKey};
+    const std::array<bool, 4> down = PlayKeysDown(input);
     std::array<bool, 4> pressed{};
     bool anyPressed = false;
     for (int key = 0; key < 4; ++key) {

@@ -8,3 +8,8 @@ struct FrameInput;
 
 // Acts on the play keys that went down since the last frame.
 void ReactToPlayKeys(const FrameInput& input);
+// Whether Space or Enter went down since the last frame.
+bool ChooseKeyPressed(const FrameInput& input);
+// Takes the play keys as held without acting on them: a press that did something else acts
+// on no card until it is let go.
+void HoldPlayKeys(const FrameInput& input);

@@ -61,11 +61,15 @@ bool TakeBackLastChoice() {
     const std::array<bool, 4> playKeysHeld = G.PlayKeysHeld;
     const bool undoKeyHeld = G.UndoKeyHeld;
     const bool hintKeyHeld = G.HintKeyHeld;
+    const bool leftButtonHeld = G.LeftButtonHeld;
+    const bool hurryPressHeld = G.HurryPressHeld;
     G = moment.State;
     G.PauseKeyLatch = pauseKeyLatch;
     G.PlayKeysHeld = playKeysHeld;
     G.UndoKeyHeld = undoKeyHeld;
     G.HintKeyHeld = hintKeyHeld;
+    G.LeftButtonHeld = leftButtonHeld;
+    G.HurryPressHeld = hurryPressHeld;
     RestoreRandomGenerator(moment.Random);
     // An expert's search asked after the choice answers a moment that no longer is.
     ForgetExpertQuestion();

@@ -2,6 +2,7 @@
 
 #include "motion/flight_sounds.h"
 #include "rules/card_queries.h"
+#include "rules/pass_direction.h"
 #include "rules/random.h"
 #include "rules/trick_rules.h"
 
@@ -57,8 +58,7 @@ bool AnyCardMoving() {
 
 void StartPassOut(int seat) {
     if (AnyCardMoving()) return;
-    // Cards always go to the next seat in play order: 0 to 3, 3 to 2, 2 to 1, 1 to 0.
-    const int receiver = (seat + 3) % 4;
+    const int receiver = (seat + ReceiverOffset(CurrentPassDirection(G))) % 4;
     const float r1 = Rnd();
     const float tx = static_cast<float>(G.PassPileX[receiver]) +
                      std::floor(r1 * static_cast<float>(G.TrickJitterX));
@@ -97,23 +97,21 @@ void StopPassedSlots() {
 }
 
 void ExchangePassedCards() {
-    // Every seat receives, in its own pass slots, the cards of the seat one above it.
+    // Every seat receives, in its own pass slots, the cards of the seat that passed to it; they
+    // lie where they landed, on the receiver's pass pile. The giver's slots are read before any
+    // is written over.
+    const int giverOffset = 4 - ReceiverOffset(CurrentPassDirection(G));
     for (int i = 0; i < 3; ++i) {
-        const int kept = PassSlot(0, i).Card;
-        for (int s = 0; s < 3; ++s)
-            PassSlot(s, i).Card = PassSlot(s + 1, i).Card;
-        PassSlot(3, i).Card = kept;
-    }
-    // The received cards lie where the passed ones landed: on the receiver's pass pile.
-    for (int i = 0; i < 3; ++i) {
-        const float keptX = PassSlot(0, i).X;
-        const float keptY = PassSlot(0, i).Y;
-        for (int s = 0; s < 3; ++s) {
-            PassSlot(s, i).X = PassSlot(s + 1, i).X;
-            PassSlot(s, i).Y = PassSlot(s + 1, i).Y;
+        CardSprite passed[4];
+        for (int s = 0; s < 4; ++s)
+            passed[s] = PassSlot(s, i);
+        for (int s = 0; s < 4; ++s) {
+            const CardSprite& from = passed[(s + giverOffset) % 4];
+            CardSprite& to = PassSlot(s, i);
+            to.Card = from.Card;
+            to.X = from.X;
+            to.Y = from.Y;
         }
-        PassSlot(3, i).X = keptX;
-        PassSlot(3, i).Y = keptY;
     }
     // The card lists follow the cards: the players choose from them and the rules ask them.
     for (int s = 0; s < 4; ++s)

@@ -5,9 +5,21 @@
 
 #include <cmath>
 
-void PlayFlipSound() {
+namespace {
+
+SoundId ChooseFlipSound() {
     static const SoundId Flips[3] = {SndCardFlip, SndCardFlip2, SndCardFlip3};
-    PlaySound(Flips[static_cast<int>(std::floor(Rnd() * 3.0f))], false);
+    return Flips[static_cast<int>(std::floor(Rnd() * 3.0f))];
+}
+
+} // namespace
+
+void PlayFlipSound() {
+    PlaySound(ChooseFlipSound(), false);
+}
+
+void SkipFlipSound() {
+    ChooseFlipSound();
 }
 
 void PlaySignSound() {

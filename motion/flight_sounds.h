@@ -4,4 +4,7 @@
 // choice, so a seeded match sounds the same every time.
 
 void PlayFlipSound();
+// A flip that is not heard (a flight landed at once) still takes its draw from the random
+// generator, so that the game goes on exactly as if it had sounded.
+void SkipFlipSound();
 void PlaySignSound();

@@ -189,6 +189,9 @@ SDL_Window* OpenWindow(bool fullScreen) {
         // screen all the same.
         flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (SDL_GetDisplayBounds(0, &place) != 0) place = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
+    } else if (DX.WindowedWidth > 0) {
+        // Back from full screen: the window the player had, where it was.
+        place = {DX.WindowedX, DX.WindowedY, DX.WindowedWidth, DX.WindowedHeight};
     } else {
         WindowedSize(place.w, place.h);
     }
@@ -298,6 +301,10 @@ void ToggleFullScreen() {
     // The window is made anew in the other mode, as it was opened: switching a window to full
     // screen in place needs a window manager, which a bare X server does not have.
     const bool toFullScreen = DX.WindowedDisplay;
+    if (toFullScreen) {
+        SDL_GetWindowSize(Window, &DX.WindowedWidth, &DX.WindowedHeight);
+        SDL_GetWindowPosition(Window, &DX.WindowedX, &DX.WindowedY);
+    }
     DropRenderer();
     SDL_DestroyWindow(Window);
     Window = OpenWindow(toFullScreen);

@@ -44,6 +44,10 @@ struct DisplayState {
     bool CloseRequested = false;
     // Alt+Enter was pressed: the next frame switches between full screen and the window.
     bool DisplayModeSwitchRequested = false;
+    // The window's size and place when it last went full screen, for coming back to; a width
+    // of 0 until then.
+    int WindowedWidth = 0, WindowedHeight = 0;
+    int WindowedX = 0, WindowedY = 0;
 
     FrameRateRecord FrameRateState{};
 

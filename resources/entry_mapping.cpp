@@ -31,12 +31,26 @@ EntryTarget MapEntryName(const std::string& nameField) {
     return target;
 }
 
+bool IsBackgroundJpeg(const std::string& fileName) {
+    return fileName == "Back_800x600.jpg" || fileName == "Back_1024x768.jpg";
+}
+
+std::string BackgroundBitmapName(const std::string& jpegName) {
+    return jpegName.substr(0, jpegName.size() - 4) + ".bmp";
+}
+
 std::string EntryNameOfTreeFile(const std::string& relativePath) {
     for (const ResourceFolder& folder : ResourceFolders) {
         const std::string folderPath = std::string(folder.Folder) + "/";
         if (!relativePath.starts_with(folderPath)) continue;
-        const std::string name = relativePath.substr(folderPath.size());
-        return SafeFileName(name) ? folder.Prefix + name : std::string();
+        std::string name = relativePath.substr(folderPath.size());
+        if (!SafeFileName(name)) return "";
+        // A converted background was never in the archive; its JPEG was.
+        if (name.ends_with(".bmp")) {
+            const std::string jpeg = name.substr(0, name.size() - 4) + ".jpg";
+            if (IsBackgroundJpeg(jpeg)) name = jpeg;
+        }
+        return folder.Prefix + name;
     }
     return "";
 }

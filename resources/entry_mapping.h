@@ -41,6 +41,12 @@ struct EntryTarget {
 // or a NUL followed by anything but padding, or is ".".
 EntryTarget MapEntryName(const std::string& nameField);
 
+// The table's backgrounds come as JPEG entries ("Back_800x600.jpg"); the unpacking converts each
+// to a bitmap of the same name ("Back_800x600.bmp") beside it, which the picture loader reads.
+bool IsBackgroundJpeg(const std::string& fileName);
+std::string BackgroundBitmapName(const std::string& jpegName);
+
 // The other way round: the entry name ("Royal_QS.BMP") of a file of the tree given relative to
-// its root ("res/Royal/QS.BMP"); "" for a path that is in none of the folders.
+// its root ("res/Royal/QS.BMP"), a converted background's JPEG entry for its bitmap; "" for a
+// path that is in none of the folders.
 std::string EntryNameOfTreeFile(const std::string& relativePath);

@@ -36,15 +36,6 @@ std::string TempParent() {
     return parent;
 }
 
-// The table's background comes as a JPEG; the picture loader wants a bitmap of the same name.
-bool IsBackgroundJpeg(const std::string& fileName) {
-    return fileName == "Back_800x600.jpg" || fileName == "Back_1024x768.jpg";
-}
-
-std::string AsBitmapName(const std::string& jpegPath) {
-    return jpegPath.substr(0, jpegPath.size() - 4) + ".bmp";
-}
-
 bool FailUnpack(std::string& error, const std::string& why) {
     DeleteResourceTree();
     ResourceRoot.clear();
@@ -109,9 +100,10 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
         if (target.Skip != SkipReason::None) continue;
         const std::string path = target.Folder + "/" + target.FileName;
         const bool background = IsBackgroundJpeg(target.FileName);
-        if (paths.contains(path) || (background && paths.contains(AsBitmapName(path)))) continue;
+        if (paths.contains(path) || (background && paths.contains(BackgroundBitmapName(path))))
+            continue;
         paths.insert(path);
-        if (background) paths.insert(AsBitmapName(path));
+        if (background) paths.insert(BackgroundBitmapName(path));
         written[i] = true;
         files += background ? 2 : 1;
         bytes += pak.EntrySize(static_cast<int32_t>(i));
@@ -139,7 +131,7 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
         ListTreePath(path, false);
         if (!pak.SaveFileFromPAK(i, path)) return FailUnpack(error, pak.LastError());
         if (!IsBackgroundJpeg(target.FileName)) continue;
-        const std::string bitmap = AsBitmapName(path);
+        const std::string bitmap = BackgroundBitmapName(path);
         ListTreePath(bitmap, false);
         if (!convert(path, bitmap))
             return FailUnpack(error, "Cannot convert the background " +

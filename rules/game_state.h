@@ -187,13 +187,14 @@ struct GameState : TableLayoutValues {
     // Undo: U or Ctrl+Z was held in the last frame, so that each press takes back one choice.
     // A kept moment is a whole copy of the state, compared with it as one.
     bool UndoKeyHeld = false;
-    bool operator==(const GameState&) const = default;
+
     // The match kept between runs and the player's statistics; nothing is kept unless KeepMatch.
     bool KeepMatch = false;
     std::string MatchToContinue;  // a saved match to go on with at the next deal, "" for none
     std::string MatchId;          // "" until the match's first deal
     bool MatchSaveFailed = false; // said once, then the game plays on
     PlayerTally Tally;
+
     // Expert players: the seat that played each card of this deal, plus one (0 while unplayed),
     // for the voids every seat has shown; whether seats 1-3 play expert (the options' check
     // box, --expert); whether the seat to play or pass waits for its search; the hint asked
@@ -203,6 +204,18 @@ struct GameState : TableLayoutValues {
     bool ExpertThinking = false;
     bool HintAsked = false;
     bool HintKeyHeld = false;
+
+    // Rotating pass: whether it is chosen, and this deal's number in the match (1 the first).
+    bool RotatePass = false;
+    int DealOfMatch = 0;
+
+    // Hurrying the deal: whether a click, Space or Enter may land the dealt cards at once, the
+    // left button's level in the last frame, and whether the press that hurried is still held.
+    bool DealMayBeHurried = false;
+    bool LeftButtonHeld = false;
+    bool HurryPressHeld = false;
+
+    bool operator==(const GameState&) const = default;
 };
 
 extern GameState G;

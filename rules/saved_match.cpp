@@ -335,5 +335,8 @@ void RestoreMatch(const SavedMatch& match) {
     G.FirstDealDone = match.FirstDealDone;
     G.StartSeat = match.StartSeat;
     G.Tally = match.Tally;
+    // The deal being dealt again is the one after those the match has played: the rotating pass
+    // goes the way it went when the match was saved.
+    G.DealOfMatch = match.Tally.Deals + 1;
     G.NewMatchPending = false;
 }

@@ -25,6 +25,7 @@ inline constexpr VariantFlag VariantFlags[] = {
     {"partnership", "Partnership", &GameState::StandardGame, true},
     {"koupes", "Koupes", &GameState::KoupesGame, false},
     {"expert", "Expert players", &GameState::ExpertPlayers, false},
+    {"rotate-pass", "Rotating pass", &GameState::RotatePass, false},
 };
 using VariantSet = std::array<bool, std::size(VariantFlags)>;
 

@@ -41,9 +41,10 @@ void LoadKeyed(SurfaceHandle& surface, const std::string& file) {
     SetSurfaceColorKey(surface, KeyMagenta);
 }
 
-// The keyboard's focus frame is the pass-mark frame in another colour and twice as wide, cut to
-// the card's outline (the card back's): drawn under the pass mark, a marked card with the focus
-// shows both, the mark outside and the focus inside it.
+// The keyboard's focus frame is the pass-mark frame in another colour and half as wide, cut to
+// the card's outline (the card back's): drawn over the pass mark, a marked card with the focus
+// shows both, the focus along the edge and the mark just inside it, and neither reaches further
+// into the card than the mark alone, so the card's index stays whole.
 constexpr uint16_t FocusColour = Rgb565(255, 204, 0);
 
 void MakeFocusFrame(const std::string& deck) {
@@ -54,7 +55,7 @@ void MakeFocusFrame(const std::string& deck) {
     while (markWidth < width / 4 &&
            ReadPixel(Images.PassMarkFrame, markWidth, height / 2) != Magenta565)
         ++markWidth;
-    const int band = 2 * std::max(markWidth, 1);
+    const int band = std::max(markWidth / 2, 1);
     Images.FocusFrame = CreateSurface(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -142,9 +142,9 @@ void DrawHand(int seat) {
             ++next;
         const Cover cover = next <= 12 ? CoverOf(hand[next]) : Cover{};
         DrawUnder(PictureOf(hand[slot]), hand[slot].X, hand[slot].Y, cover);
-        if (slot == focus) DrawUnder(Images.FocusFrame, hand[slot].X, hand[slot].Y, cover);
         if (seat == 0 && hand[slot].Selected)
             DrawUnder(Images.PassMarkFrame, hand[slot].X, hand[slot].Y, cover);
+        if (slot == focus) DrawUnder(Images.FocusFrame, hand[slot].X, hand[slot].Y, cover);
     }
 }
 

@@ -87,6 +87,8 @@ options below set its choices before it shows.
       --partnership  Partnership Hearts: you and the player across the table against the others
       --slower       a slower card speed
       --expert       expert computer players, who search every decision
+      --rotate       pass left, right, across, then hold (no passing), and again
+      --watch-deal   every card of the deal flies; a click does not put them in the hands
       --classic      draw the table exactly as on its classic screen, scaled to fit, instead
                      of with the sharp pictures made for the screen's own size
       --plain-table  the table without the players' names, scores and notes
@@ -94,7 +96,8 @@ options below set its choices before it shows.
 
 Keys at the table:
   left button, Space or Enter    mark a card to pass (the third mark passes), play a card,
-                                 leave the score page (the keys act on the framed card)
+                                 leave the score page (the keys act on the framed card);
+                                 while the cards are dealt, put them all in the hands at once
   right button, Backspace        take a pass mark back
   Left, Right                    move the frame along your cards
   H                              a hint: the frame on the card the expert would play or pass
@@ -131,12 +134,14 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     const QCommandLineOption partnership("partnership", "");
     const QCommandLineOption slower("slower", "");
     const QCommandLineOption expert("expert", "");
+    const QCommandLineOption rotate("rotate", "");
+    const QCommandLineOption watchDeal("watch-deal", "");
     const QCommandLineOption classic("classic", "");
     const QCommandLineOption plainTable("plain-table", "");
     const QCommandLineOption noSave("no-save", "");
     QCommandLineParser parser;
     PrepareParser(parser, {HelpOption, VersionOption, window, deck, koupes, jack, partnership,
-                           slower, expert, classic, plainTable, noSave});
+                           slower, expert, rotate, watchDeal, classic, plainTable, noSave});
     const QString program = ProgramName(arguments, "hearts");
     if (!parser.parse(arguments)) return Wrong(program, parser.errorText());
     if (parser.isSet(HelpOption)) return {CommandLineVerdict::Done, HeartsHelp()};
@@ -159,6 +164,8 @@ CommandLineVerdict ReadHeartsCommandLine(const QStringList& arguments, LaunchOpt
     options.Partnership = parser.isSet(partnership);
     options.SlowerCardSpeed = parser.isSet(slower);
     options.ExpertPlayers = parser.isSet(expert);
+    options.RotatePass = parser.isSet(rotate);
+    options.WatchDeal = parser.isSet(watchDeal);
     options.ClassicPicture = parser.isSet(classic);
     options.PlainTable = parser.isSet(plainTable);
     options.KeepPlayerFiles = !parser.isSet(noSave);

@@ -14,6 +14,8 @@ struct LaunchOptions {
     bool Partnership = false;
     bool SlowerCardSpeed = false;
     bool ExpertPlayers = false; // seats 1-3 play as the expert
+    bool RotatePass = false;
+    bool WatchDeal = false; // a click does not hurry the deal
     // Not a choice of the dialog: the table drawn exactly as on its classic 800 x 600 screen,
     // scaled, even where sharp pictures for a bigger screen are there.
     bool ClassicPicture = false;

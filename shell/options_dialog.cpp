@@ -24,6 +24,11 @@ frmStartup::frmStartup(std::function<void()> setUpTableLayout, QWidget* parent)
     setFixedSize(538, 562);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    // A greyed-out caption still reads on the grey page: about 3.5:1, where the style's own
+    // disabled grey nearly vanishes into it.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        grey.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
     setPalette(grey);
     setAutoFillBackground(true);
     // The small type of a classic options box: every caption fits on its line.
@@ -64,6 +69,8 @@ void frmStartup::Preselect(const LaunchOptions& options) {
     if (options.SlowerCardSpeed) Check5->setChecked(true);
     if (options.PlainTable) CheckTableInfo->setChecked(false);
     if (options.ExpertPlayers) ExpertBox->setChecked(true);
+    if (options.RotatePass) RotatePassBox->setChecked(true);
+    if (options.WatchDeal) HurryDealBox->setChecked(false);
 }
 
 void frmStartup::Check6Click(bool checked) {
@@ -113,6 +120,8 @@ void frmStartup::Command1Click() {
     if (Check4->checkState() == Qt::Checked) G.JackOfDiamonds = true;
     G.TableInfo = CheckTableInfo->checkState() == Qt::Checked;
     if (ExpertBox->checkState() == Qt::Checked) G.ExpertPlayers = true;
+    if (RotatePassBox->checkState() == Qt::Checked) G.RotatePass = true;
+    if (HurryDealBox->checkState() == Qt::Checked) G.DealMayBeHurried = true;
     accept();
 }
 

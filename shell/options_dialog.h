@@ -87,6 +87,8 @@ class frmStartup : public QDialog {
     QFrame* StatisticsFrame = nullptr; // the tab after Frame1's, when there is one
     std::string MatchToContinue;
     QCheckBox* ExpertBox = nullptr; // "Expert computer players", below the rule options
+    QCheckBox* RotatePassBox = nullptr;
+    QCheckBox* HurryDealBox = nullptr;
 };
 
 // Shows frmStartup modally with the game's table layout set-up and the command line's choices;

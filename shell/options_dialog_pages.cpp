@@ -56,6 +56,10 @@ constexpr const char* KeyTexts[] = {
     ("To pass cards: Lect-click on the cards you want to pass to select them. Right-click to "
      "de-select them. To drop a card: Left-click on the card you want to drop."),
     "Pressing the key P at any time pauses the game. Press again to resume.",
+    "Left and Right move the yellow frame along your cards; Space or Enter acts as a left-click "
+    "on the framed card, Backspace as a right-click. R also takes back every pass mark.",
+    "While the cards are dealt, a left-click, Space or Enter deals them at once. Alt+Enter "
+    "switches between full screen and a window.",
     "Pressing the key U (or Ctrl+Z) takes back your last card or pass mark until the trick is "
     "gathered.",
     "Pressing the key H frames the card the expert would play, or the next card it would pass.",
@@ -185,7 +189,8 @@ QFrame* frmStartup::BuildDeckPage() {
 QFrame* frmStartup::BuildKeysPage() {
     QFrame* page = NewPage(1);
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(8, 6, 8, 6);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(2);
     for (const char* text : KeyTexts)
         column->addWidget(WrappedLabel(text, page));
     return page;
@@ -252,14 +257,34 @@ QFrame* frmStartup::BuildOptionsPage() {
         grid->addWidget(box, i, 0, Qt::AlignTop);
         grid->addWidget(explanation, i, 1, Qt::AlignTop);
     }
-    // Not a rule: what the table shows beside the cards, on unless the player turns it off.
+    // The game's own choices, two to a line below the rules; they explain themselves on hovering.
     CheckTableInfo = new QCheckBox("Show names and scores on the table", page);
     CheckTableInfo->setObjectName("CheckTableInfo");
     CheckTableInfo->setChecked(true);
-    grid->addWidget(CheckTableInfo, int(boxes.size()), 0, 1, 2, Qt::AlignTop);
+    CheckTableInfo->setToolTip("Each seat's name, match total and points of the deal beside its "
+                               "cards, whose turn it is, where the pass goes and why a card "
+                               "cannot be played.");
     ExpertBox = new QCheckBox("Expert computer players", page);
     ExpertBox->setObjectName("ExpertPlayers");
-    grid->addWidget(ExpertBox, int(boxes.size()) + 1, 0, 1, 2, Qt::AlignTop);
+    ExpertBox->setToolTip("The three computer players search every card and pass by playing "
+                          "the deal out many times.");
+    RotatePassBox = new QCheckBox("Pass left, right, across, then hold", page);
+    RotatePassBox->setObjectName("RotatePassBox");
+    RotatePassBox->setToolTip("The three cards go left in the first deal, right in the second and "
+                              "across in the third; in the fourth nobody passes. Then again "
+                              "(Koupes never passes).");
+    HurryDealBox = new QCheckBox("Deal at a click", page);
+    HurryDealBox->setObjectName("HurryDealBox");
+    HurryDealBox->setChecked(true);
+    HurryDealBox->setToolTip("While the cards are dealt, a left click, Space or Enter puts them "
+                             "all in the hands at once. Unchecked, every card flies.");
+    auto* ownChoices = new QGridLayout;
+    ownChoices->addWidget(CheckTableInfo, 0, 0);
+    ownChoices->addWidget(ExpertBox, 0, 1);
+    ownChoices->addWidget(RotatePassBox, 1, 0);
+    ownChoices->addWidget(HurryDealBox, 1, 1);
+    ownChoices->setColumnStretch(2, 1);
+    grid->addLayout(ownChoices, int(boxes.size()), 0, 1, 2);
     grid->setColumnStretch(1, 1);
     connect(Check6, &QCheckBox::toggled, this, &frmStartup::Check6Click);
     return page;

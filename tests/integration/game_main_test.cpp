@@ -210,15 +210,24 @@ TEST_F(GameTest, AClickOrAKeyStrokeBetweenTwoFramesActsOnce) {
     RunFrame();
     EXPECT_TRUE(G.Hand0[0].Selected);
     EXPECT_EQ(CountPassMarks(), 2);
-    // Both show: the pass mark along the edge, the focus just inside it.
+    // Both show: the focus along the edge, the pass mark just inside it; past the mark the card
+    // is its own picture, so its index reads whole.
     int inside = 0;
-    while (ReadPixel(Images.PassMarkFrame, inside, edgeY) != Magenta565)
+    while (ReadPixel(Images.FocusFrame, inside, edgeY) != Magenta565)
         ++inside;
-    EXPECT_EQ(ReadPixel(BackBuffer(), left, top + edgeY),
-              ReadPixel(Images.PassMarkFrame, 0, edgeY));
+    int markWidth = 0;
+    while (ReadPixel(Images.PassMarkFrame, markWidth, edgeY) != Magenta565)
+        ++markWidth;
+    ASSERT_LT(inside, markWidth);
+    EXPECT_EQ(ReadPixel(BackBuffer(), left, top + edgeY), ReadPixel(Images.FocusFrame, 0, edgeY));
     EXPECT_EQ(ReadPixel(BackBuffer(), left + inside, top + edgeY),
-              ReadPixel(Images.FocusFrame, inside, edgeY));
-    EXPECT_NE(ReadPixel(Images.FocusFrame, inside, edgeY), Magenta565);
+              ReadPixel(Images.PassMarkFrame, inside, edgeY));
+    const SurfaceHandle face = Images.CardFaces[first.Card];
+    const int strip = static_cast<int>(std::lround(G.Hand0[1].X)) - left;
+    for (int y = markWidth; y < first.Height / 3; ++y)
+        for (int x = markWidth; x < strip; ++x)
+            ASSERT_EQ(ReadPixel(BackBuffer(), left + x, top + y), ReadPixel(face, x, y))
+                << "the index covered at " << x << "," << y;
     SetFramePacing(true);
 }
 

@@ -184,7 +184,7 @@ TEST(SharpPictures, ShrunkToTheClassicSizeTheyMatchTheClassicPictures) {
 }
 
 TEST(SharpPictures, FocusFrameIsTheGameBandCutToTheBack) {
-    // The game's own focus frame of the classic pictures: a gold band twice as wide as the pass
+    // The game's own focus frame of the classic pictures: a gold band half as wide as the pass
     // mark's at mid height, wherever the back is not keyed.
     for (const DeckFacts& deck : DeckTable) {
         const std::string folder = deck.Folder;
@@ -196,7 +196,7 @@ TEST(SharpPictures, FocusFrameIsTheGameBandCutToTheBack) {
         int markWidth = 0;
         while (markWidth < mark.Width / 4 && !KeyedAway(mark.At(markWidth, mark.Height / 2)))
             ++markWidth;
-        const int band = 2 * std::max(markWidth, 1);
+        const int band = std::max(markWidth / 2, 1);
         for (int y = 0; y < mark.Height; ++y)
             for (int x = 0; x < mark.Width; ++x) {
                 const bool inBand =

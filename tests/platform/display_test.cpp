@@ -85,6 +85,29 @@ TEST_F(DisplayTest, FullScreenTakesTheDesktopAsItIs) {
     EXPECT_EQ(DX.MouseBounds.bottom, 600);
 }
 
+// Alt+Enter to full screen and back gives the window the size the player had made it, not the
+// table's; a window never made full screen opens at the table's size.
+TEST_F(DisplayTest, BackFromFullScreenTheWindowHasItsOwnSizeAgain) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(GameWindow(), &w, &h);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+    for (const auto& [width, height] : {std::pair{1000, 700}, {640, 480}}) {
+        SDL_SetWindowSize(GameWindow(), width, height);
+        PumpDisplayEvents();
+        ToggleFullScreen();
+        ASSERT_FALSE(DX.WindowedDisplay);
+        ToggleFullScreen();
+        ASSERT_TRUE(DX.WindowedDisplay);
+        SDL_GetWindowSize(GameWindow(), &w, &h);
+        EXPECT_EQ(w, width);
+        EXPECT_EQ(h, height);
+        const DxRect want = LetterboxRect(width, height, 800, 600);
+        EXPECT_EQ(DX.WindowClientRect.left, want.left);
+        EXPECT_EQ(DX.WindowClientRect.right, want.right);
+    }
+}
+
 TEST_F(DisplayTest, PresentScalesIntoTheWindowWithBlackBars) {
     SDL_SetWindowSize(GameWindow(), 1000, 600);
     PumpDisplayEvents();

@@ -86,4 +86,27 @@ TEST(EntryNameOfTreeFile, IsTheMappingBackwards) {
         EXPECT_EQ(EntryNameOfTreeFile(outside), "") << outside;
 }
 
+// The backgrounds' bitmaps are made by the unpacking: a missing one is its JPEG entry missing.
+TEST(EntryNameOfTreeFile, NamesABackgroundsBitmapByItsJpegEntry) {
+    const struct {
+        const char* File;
+        const char* Entry;
+    } cases[] = {
+        {"res/Bitmaps/Back_800x600.bmp", "Bitmaps_Back_800x600.jpg"},
+        {"res/Bitmaps/Back_1024x768.bmp", "Bitmaps_Back_1024x768.jpg"},
+        {"res/Bitmaps/Back_800x600.jpg", "Bitmaps_Back_800x600.jpg"},
+        // Bitmaps of the archive's own keep their names.
+        {"res/Bitmaps/Scorepage_800x600.bmp", "Bitmaps_Scorepage_800x600.bmp"},
+        {"res/Bitmaps/Back_640x480.bmp", "Bitmaps_Back_640x480.bmp"},
+        {"res/Royal/Back_800x600.BMP", "Royal_Back_800x600.BMP"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryNameOfTreeFile(c.File), c.Entry) << c.File;
+    for (const char* jpeg : {"Back_800x600.jpg", "Back_1024x768.jpg"}) {
+        const EntryTarget target = MapEntryName(Field(std::string("Bitmaps_") + jpeg));
+        EXPECT_EQ(EntryNameOfTreeFile(target.Folder + "/" + BackgroundBitmapName(jpeg)),
+                  std::string("Bitmaps_") + jpeg);
+    }
+}
+
 } // namespace

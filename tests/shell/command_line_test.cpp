@@ -25,6 +25,8 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
           .Partnership = true,
           .SlowerCardSpeed = true},
          ""},
+        {"the rotating pass", {"--rotate"}, CommandLineVerdict::Run, {.RotatePass = true}, ""},
+        {"watching the deal", {"--watch-deal"}, CommandLineVerdict::Run, {.WatchDeal = true}, ""},
         {"deck with an equals sign", {"--deck=Alten"}, CommandLineVerdict::Run, {.Deck = 3}, ""},
         {"the classic picture",
          {"--classic"},
@@ -79,6 +81,8 @@ TEST(HeartsCommandLine, ReadsTheOptionsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options.ClassicPicture, c.Expected.ClassicPicture);
         EXPECT_EQ(options.PlainTable, c.Expected.PlainTable);
         EXPECT_EQ(options.KeepPlayerFiles, !c.Arguments.contains("--no-save"));
+        EXPECT_EQ(options.RotatePass, c.Expected.RotatePass);
+        EXPECT_EQ(options.WatchDeal, c.Expected.WatchDeal);
     }
 }
 

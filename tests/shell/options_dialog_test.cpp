@@ -12,12 +12,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +162,11 @@ TEST_F(OptionsDialogTest, TextsAreExact) {
                         "Right-click to de-select them. To drop a card: Left-click on the card "
                         "you want to drop.",
                         "Pressing the key P at any time pauses the game. Press again to resume.",
+                        "Left and Right move the yellow frame along your cards; Space or Enter "
+                        "acts as a left-click on the framed card, Backspace as a right-click. R "
+                        "also takes back every pass mark.",
+                        "While the cards are dealt, a left-click, Space or Enter deals them at "
+                        "once. Alt+Enter switches between full screen and a window.",
                         "Pressing the key U (or Ctrl+Z) takes back your last card or pass mark "
                         "until the trick is gathered.",
                         "Pressing the key H frames the card the expert would play, or the next "
@@ -423,6 +431,115 @@ TEST_F(OptionsDialogTest, TheTableShowsNamesAndScoresUnlessTurnedOff) {
         if (c.Untick) Click("CheckTableInfo");
         Start();
         EXPECT_EQ(G.TableInfo, c.Shown);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The rotating pass is a choice of its own: off unless ticked on the Options page or asked for
+// on the command line, and independent of the rule boxes beside it.
+TEST_F(OptionsDialogTest, TheRotatingPassIsOffUnlessChosen) {
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Ticked;
+        LaunchOptions Preselected;
+        bool Rotate;
+    };
+    const Case cases[] = {
+        {"untouched", {}, {}, false},
+        {"ticked", {"RotatePassBox"}, {}, true},
+        {"ticked with the other rules", {"Check6", "Check4", "Check3", "RotatePassBox"}, {}, true},
+        {"the other rules alone", {"Check5", "Check4", "Check3"}, {}, false},
+        {"from the command line", {}, {.RotatePass = true}, true},
+        {"from the command line, then taken back", {"RotatePassBox"}, {.RotatePass = true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Dialog->Preselect(c.Preselected);
+        Dialog->CurrentTab = 5;
+        Dialog->show_tabs();
+        EXPECT_EQ(Find<QCheckBox>("RotatePassBox")->text(), "Pass left, right, across, then hold");
+        for (const char* box : c.Ticked)
+            Click(box);
+        Start();
+        EXPECT_EQ(G.RotatePass, c.Rotate);
+    }
+}
+
+// A click hurries the deal unless the player unticks the box or asks to watch the deal; the
+// state's own default (no dialog) leaves it off.
+TEST_F(OptionsDialogTest, DealingAtAClickIsOnUnlessTakenAway) {
+    EXPECT_FALSE(GameState{}.DealMayBeHurried);
+    const struct {
+        const char* Name;
+        bool Untick;
+        LaunchOptions Preselected;
+        bool Hurried;
+    } cases[] = {
+        {"untouched", false, {}, true},
+        {"unticked", true, {}, false},
+        {"--watch-deal", false, {.WatchDeal = true}, false},
+        {"--watch-deal, then ticked again", true, {.WatchDeal = true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        Dialog->Preselect(c.Preselected);
+        Dialog->CurrentTab = 5;
+        Dialog->show_tabs();
+        EXPECT_EQ(Find<QCheckBox>("HurryDealBox")->text(), "Deal at a click");
+        if (c.Untick) Click("HurryDealBox");
+        Start();
+        EXPECT_EQ(G.DealMayBeHurried, c.Hurried);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// WCAG's relative luminance of an sRGB colour.
+double Luminance(QColor c) {
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A greyed caption is still read: its darkest pixels, the letters' strokes, stand out from the
+// page at least 3:1, enabled or not.
+TEST_F(OptionsDialogTest, GreyedCaptionsStayLegible) {
+    Dialog->CurrentTab = 5;
+    Dialog->show_tabs();
+    Click("Check6"); // Koupes takes the Jack of Diamonds away
+    auto* jack = Find<QCheckBox>("Check4");
+    ASSERT_FALSE(jack->isEnabled());
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        jack->setEnabled(enabled);
+        const QImage picture = jack->grab().toImage();
+        // The caption alone, right of the box's indicator.
+        QStyleOptionButton option;
+        option.initFrom(jack);
+        option.text = jack->text();
+        const int captionLeft =
+            jack->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, jack).left();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = captionLeft; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (Luminance(c) < Luminance(darkest)) darkest = c;
+            }
+        EXPECT_GE(Contrast(darkest, QColor(192, 192, 192)), 3.0) << darkest.name().toStdString();
     }
 }
 

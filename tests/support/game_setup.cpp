@@ -13,6 +13,7 @@ void StartFreshGame(const GameOptions& options) {
     G.SlowerCardSpeed = options.SlowerCardSpeed;
     G.KeepMatch = options.KeepMatch;
     G.MatchToContinue = options.ContinueMatch;
+    G.RotatePass = options.RotatePass;
     G.ScreenModeName = options.ScreenModeName;
     SetUpTableLayout();
     G.CardHeight = options.CardHeight > 0                ? options.CardHeight

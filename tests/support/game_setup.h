@@ -14,6 +14,7 @@ struct GameOptions {
     bool Koupes = false;
     bool JackOfDiamonds = false;
     bool SlowerCardSpeed = false;
+    bool RotatePass = false;
     std::string ScreenModeName = "800x600";
     // The height of the deck's cards; 0 for the one the table's size suggests (151 or 196).
     int CardHeight = 0;

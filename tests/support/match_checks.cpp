@@ -238,9 +238,37 @@ std::string MatchWatch::PlayChecks() {
     return problems.str();
 }
 
+PassDirection MatchWatch::ExpectedPass() const {
+    if (options_.Koupes) return PassDirection::Hold;
+    if (!options_.RotatePass) return PassDirection::Left;
+    constexpr PassDirection Cycle[] = {PassDirection::Left, PassDirection::Right,
+                                       PassDirection::Across, PassDirection::Hold};
+    return Cycle[(dealOfMatch_ - 1) % 4];
+}
+
+void MatchWatch::SeePass(PassDirection direction) {
+    passesSeen_.push_back({matchesEnded_ + 1, dealOfMatch_, direction});
+}
+
+std::string MatchWatch::OnDealt() {
+    std::string problems;
+    for (int s = 0; s < 4; ++s) {
+        handsBeforePass_[s] = Sorted(HandCards(s));
+        if (handsBeforePass_[s].size() != 13) problems += "a seat was dealt a short hand; ";
+    }
+    for (int i = 0; i < 52; ++i)
+        if (G.Deck[i].Visible) problems += "a deck card stayed visible; ";
+    const bool passing = G.GamePhase == PhaseSelectDiscard;
+    if (!passing) SeePass(PassDirection::Hold);
+    if (passing != (ExpectedPass() != PassDirection::Hold))
+        problems += passing ? "a deal without passing passes cards; " : "a deal skipped its pass; ";
+    return problems;
+}
+
 std::string MatchWatch::OnPassOver() {
     std::ostringstream problems;
-    // Every seat gave three cards to the next seat in play order: 0 to 3, 3 to 2, 2 to 1, 1 to 0.
+    // Every seat gave three cards to one other seat: to the left (the next seat in play order,
+    // 0 to 3, 3 to 2, 2 to 1, 1 to 0), to the right or across, the same for all.
     std::array<std::vector<int>, 4> given, got;
     for (int s = 0; s < 4; ++s) {
         const std::vector<int> now = HandCards(s);
@@ -250,9 +278,43 @@ std::string MatchWatch::OnPassOver() {
             problems << "seat " << s << " gave " << given[s].size() << " and got " << got[s].size()
                      << "; ";
     }
-    for (int s = 0; s < 4; ++s)
-        if (given[s] != got[(s + 3) % 4]) problems << "seat " << s << "'s cards went astray; ";
+    constexpr struct {
+        int SeatsOn;
+        PassDirection Direction;
+    } Ways[] = {{3, PassDirection::Left}, {1, PassDirection::Right}, {2, PassDirection::Across}};
+    bool found = false;
+    for (const auto& way : Ways) {
+        bool all = true;
+        for (int s = 0; s < 4; ++s)
+            all = all && given[s] == got[(s + way.SeatsOn) % 4];
+        if (!all || found) continue;
+        found = true;
+        SeePass(way.Direction);
+        if (way.Direction != ExpectedPass()) problems << "the cards went the wrong way; ";
+    }
+    if (!found) problems << "the passed cards went astray; ";
     if (Sorted(humanPassed_) != given[0]) problems << "the person's marked cards were not passed; ";
+    return problems.str();
+}
+
+std::string MatchWatch::OnPassLanded() {
+    std::ostringstream problems;
+    // Each seat's received cards came down on its own pass pile, before they fly into its hand:
+    // nearer to it than to any other. The three cards of a pass stop together, once the first
+    // is within reach of the pile, so the others may still be some way off.
+    auto distanceTo = [](const CardSprite& card, int pile) {
+        return std::hypot(card.X - static_cast<float>(G.PassPileX[pile]),
+                          card.Y - static_cast<float>(G.PassPileY[pile]));
+    };
+    for (int s = 0; s < 4; ++s)
+        for (int i = 0; i < 3; ++i) {
+            const CardSprite& card = (*HandOfSeat(s))[G.SeatInfo[s][9 + i]];
+            int nearest = s;
+            for (int other = 0; other < 4; ++other)
+                if (distanceTo(card, other) < distanceTo(card, nearest)) nearest = other;
+            if (nearest != s)
+                problems << "seat " << s << " got a card on seat " << nearest << "'s pass pile; ";
+        }
     return problems.str();
 }
 
@@ -318,6 +380,7 @@ std::string MatchWatch::OnDealScored() {
 
 std::string MatchWatch::OnNewDeal() {
     std::ostringstream problems;
+    dealOfMatch_ = matchOver_ ? 1 : dealOfMatch_ + 1;
     if (matchOver_) {
         totals_ = {};
         historyRow_ = 0;
@@ -339,14 +402,8 @@ std::string MatchWatch::AfterFrame(const FrameRecord& record) {
     problems += ReorderChecks(record);
     problems += PassChecks(record);
 
-    if (phase_ == PhaseDealing && G.GamePhase != PhaseDealing) {
-        for (int s = 0; s < 4; ++s) {
-            handsBeforePass_[s] = Sorted(HandCards(s));
-            if (handsBeforePass_[s].size() != 13) problems += "a seat was dealt a short hand; ";
-        }
-        for (int i = 0; i < 52; ++i)
-            if (G.Deck[i].Visible) problems += "a deck card stayed visible; ";
-    }
+    if (phase_ == PhaseDealing && G.GamePhase != PhaseDealing) problems += OnDealt();
+    if (phase_ == PhaseSelectDiscard && G.GamePhase == PhaseDiscard) problems += OnPassLanded();
     if (phase_ == PhaseDiscard && G.GamePhase == PhaseNormalPlay) problems += OnPassOver();
     if (phase_ != PhaseEndOfMatch && G.GamePhase == PhaseEndOfMatch) problems += OnDealScored();
     if (phase_ == PhaseEndOfMatch && G.GamePhase == PhaseDealing) problems += OnNewDeal();

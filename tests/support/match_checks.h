@@ -2,6 +2,7 @@
 // Checks that hold after every frame of a match, and checks of what one frame changed.
 // Each returns a description of what is wrong, or an empty string.
 
+#include "rules/pass_direction.h"
 #include "support/match_driver.h"
 
 #include <array>
@@ -11,6 +12,14 @@
 // Every card in exactly one place; card lists that match the visible slots; piles that match
 // the taken lists.
 std::string CheckTableInvariants();
+
+// Where one deal's passed cards were seen to go, by the deal's number in its match (1 the first).
+struct PassSeen {
+    int Match = 0;
+    int Deal = 0;
+    PassDirection Direction = PassDirection::Left;
+    bool operator==(const PassSeen&) const = default;
+};
 
 // Follows a match frame by frame: pauses, passes, the hand re-order, the scoring of every deal,
 // the totals, the history and the end of the match.
@@ -28,15 +37,21 @@ class MatchWatch {
     int RefusedClicks() const { return refusedClicks_; }
     int Unmarks() const { return unmarks_; }
     bool SawHistoryWrap() const { return sawHistoryWrap_; }
+    const std::vector<PassSeen>& PassesSeen() const { return passesSeen_; }
 
   private:
     std::string OnDealScored();
     std::string OnNewDeal();
     std::string OnPassOver();
+    std::string OnPassLanded();
     std::string PauseChecks(const FrameRecord& record);
     std::string ReorderChecks(const FrameRecord& record);
     std::string PassChecks(const FrameRecord& record);
     std::string PlayChecks();
+    std::string OnDealt();
+    // Where this deal's cards should go, from the options and the deals the watch has seen.
+    PassDirection ExpectedPass() const;
+    void SeePass(PassDirection direction);
 
     GameOptions options_;
     std::string phase_ = PhaseDealing;
@@ -61,4 +76,6 @@ class MatchWatch {
     int refusedClicks_ = 0;
     int unmarks_ = 0;
     bool sawHistoryWrap_ = false;
+    int dealOfMatch_ = 1;
+    std::vector<PassSeen> passesSeen_;
 };

@@ -44,11 +44,11 @@ std::vector<PakEntry> Entries(const DeckRow& row, const SvgDeck& deck, bool shar
     entries.push_back(
         {name("FrameBlue.bmp"), sharp ? EncodePng(DrawSoftPassFrame(shapeFace.get(), scale))
                                       : EncodeBmp(DrawPassFrame(ShapeOf(shapeFace.get())))});
-    // The game makes the focus frame of the classic pictures itself, a band twice the pass
+    // The game makes the focus frame of the classic pictures itself, a band half the pass
     // mark's.
     if (sharp)
         entries.push_back({name("FrameFocus.bmp"),
-                           EncodePng(DrawFocusFrame(back.get(), 2 * PassFrameThickness * scale))});
+                           EncodePng(DrawFocusFrame(back.get(), PassFrameThickness * scale / 2))});
     for (int id = 0; id < CardCount; ++id) {
         const Surface face = deck.Render(CardElementId(id), w, h);
         entries.push_back({name(CardFileName(id)), card(face.get())});

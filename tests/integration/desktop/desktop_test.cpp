@@ -39,7 +39,7 @@ constexpr int PaperX = 400, PaperY = 80;
 bool IsFrameBlue(Rgb c) {
     return c.b > 200 && c.r < 120 && c.g < 190;
 }
-// The keyboard's focus frame, inside the blue one where both show.
+// The keyboard's focus frame, along the card's edge, over the blue one where both show.
 bool IsFocusYellow(Rgb c) {
     return c.r > 200 && c.g > 150 && c.b < 90;
 }
@@ -291,12 +291,17 @@ class Desktop : public ::testing::Test {
     // The slot the focus frame is on, -1 while none shows.
     int FocusedSlot() {
         const Snapshot shot = screen_.Grab();
-        // Both on the frame's left band and on its top band, inside where a pass mark would
-        // lie and above the corner index: the gold of a court card's picture is as yellow as
-        // the frame, but never in both places.
+        // Both on the frame's left band and on its top band, along the card's edge (looked for
+        // a few pixels either side, as a card may rest a little off its slot): the gold of a
+        // court card's picture is as yellow as the frame, but never in both places.
+        auto yellowAcross = [&](double x, double y, double dx, double dy) {
+            for (int i = -3; i <= 3; ++i)
+                if (IsFocusYellow(At(shot, x + i * dx, y + i * dy))) return true;
+            return false;
+        };
         for (int slot = 0; slot < Slots; ++slot)
-            if (IsFocusYellow(At(shot, SlotX(slot) + 6, HandY + 75)) &&
-                IsFocusYellow(At(shot, SlotX(slot) + 20, HandY + 6)))
+            if (yellowAcross(SlotX(slot) + 1, HandY + 75, 0.5, 0) &&
+                yellowAcross(SlotX(slot) + 20, HandY + 1, 0, 0.5))
                 return slot;
         return -1;
     }
@@ -395,8 +400,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     for (int i = 0; i < 2; ++i) {
         Click(SlotX(marked[i]) + 16, HandY + 120);
         EXPECT_TRUE(WaitUntil(
-            [&] { return IsFrameBlue(At(screen_.Grab(), SlotX(marked[i]) + 1.5, HandY + 75)); },
-            10))
+            [&] { return IsFrameBlue(At(screen_.Grab(), SlotX(marked[i]) + 3, HandY + 75)); }, 10))
             << "slot " << marked[i];
     }
     Screenshot("03_two_marked");
@@ -407,7 +411,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             const Snapshot shot = screen_.Grab();
-            return HandFaceUp(shot) && !IsFrameBlue(At(shot, SlotX(1) + 1.5, HandY + 75));
+            return HandFaceUp(shot) && !IsFrameBlue(At(shot, SlotX(1) + 3, HandY + 75));
         },
         60));
     SettledStrips(slots);
@@ -455,8 +459,12 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     Key("Right");
     int focus = 0;
     EXPECT_TRUE(WaitUntil([&] { return FocusShownOn(slots, 0); }, 10)) << "the focus frame";
+    // The mark's inner half, which shows also under the focus frame.
     auto markShown = [&](int index) {
-        return IsFrameBlue(At(screen_.Grab(), SlotX(index) + 1.5, HandY + 75));
+        const Snapshot shot = screen_.Grab();
+        for (double x = 1.5; x <= 4.5; x += 0.5)
+            if (IsFrameBlue(At(shot, SlotX(index) + x, HandY + 75))) return true;
+        return false;
     };
     // Enter marks the card once the player's turn has come (a second Enter on a marked card
     // changes nothing).
@@ -475,7 +483,7 @@ TEST_F(Desktop, APersonPlaysADealSeesTheScoresAndLeaves) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             const Snapshot shot = screen_.Grab();
-            return HandFaceUp(shot) && !IsFrameBlue(At(shot, SlotX(0) + 1.5, HandY + 75));
+            return HandFaceUp(shot) && !IsFrameBlue(At(shot, SlotX(0) + 3, HandY + 75));
         },
         60))
         << "the keyboard's pass";
