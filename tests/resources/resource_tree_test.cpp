@@ -271,4 +271,32 @@ TEST_F(ResourceTreeTest, HostileNamesNeverWriteOutsideTheirFolder) {
         EXPECT_EQ(skipped.Reason, SkipReason::UnsafeName) << skipped.Name.c_str();
 }
 
+// Another archive renamed over res044.pak half way through (an update of the game while it
+// starts): the rest of the tree still comes from the archive whose directory was read.
+std::string ArchiveRenamedOverNext;
+bool RenameArchiveOverWhileConverting(const std::string& jpegPath, const std::string& bmpPath) {
+    if (!ArchiveRenamedOverNext.empty()) {
+        fs::rename(ArchiveRenamedOverNext, AppDir + ArchiveName);
+        ArchiveRenamedOverNext.clear();
+    }
+    return FakeConverter(jpegPath, bmpPath);
+}
+
+TEST_F(ResourceTreeTest, AnArchiveRenamedOverWhileUnpackingIsStillReadAsItWas) {
+    WriteArchive(BuildPak(GameLikeEntries()));
+    std::vector<FixtureEntry> other = GameLikeEntries();
+    for (FixtureEntry& entry : other)
+        entry.Data = "other archive: " + entry.Data + entry.Data;
+    ArchiveRenamedOverNext = program / "update.pak";
+    WriteFile(ArchiveRenamedOverNext, BuildPak(other));
+    std::string error;
+    ASSERT_TRUE(UnpackResources(RenameArchiveOverWhileConverting, error)) << error;
+    ASSERT_EQ(ArchiveRenamedOverNext, "") << "the archive was never replaced";
+    const fs::path root = ResourceRoot;
+    EXPECT_EQ(ListTree(root), GameLikeTree);
+    EXPECT_EQ(ReadFile(root / "res/Bitmaps/mouse.bmp"), std::string("BM\0\x01pointer", 11));
+    EXPECT_EQ(ReadFile(root / "res/Royal/AC.BMP"), "royal ace");
+    EXPECT_EQ(ReadFile(root / "res/Alten/10C.BMP"), "dondorf ten");
+}
+
 } // namespace
