@@ -58,7 +58,7 @@ TEST_F(ResourceTreeSignalTest, ASignalInTheMiddleOfTheUnpackingRemovesWhatWasWri
     EXPECT_EXIT(
         {
             std::string error;
-            UnpackResources(RaiseTermWhileConverting, error);
+            UnpackResources({FakeBitmapSize, RaiseTermWhileConverting}, error);
             _exit(5);
         },
         ::testing::KilledBySignal(SIGTERM), "");

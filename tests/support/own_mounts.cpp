@@ -1,6 +1,7 @@
 #include "support/own_mounts.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
@@ -50,6 +51,7 @@ std::optional<std::string> RunWithOwnMounts(const std::function<std::string()>& 
         std::string message(1, entered ? Ran : NoNamespace);
         if (entered) message += body();
         (void)!write(ends[1], message.data(), message.size());
+        std::fflush(nullptr);
         _exit(0);
     }
     close(ends[1]);
