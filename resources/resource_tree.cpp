@@ -91,12 +91,6 @@ std::string DiskRemoveTree(const std::string& root) {
     return ec ? ec.message() : "";
 }
 
-int64_t FileSizeOf(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec ? -1 : static_cast<int64_t>(size);
-}
-
 std::string CannotConvert(const zebPAK& pak, int32_t index, const std::string& archive) {
     return "Cannot convert the background " + TrimmedEntryName(pak.EntryName(index)) + " of " +
            archive + " to a bitmap: the picture is damaged or too large";
@@ -165,7 +159,7 @@ bool UnpackResources(const PictureConverter& convert, std::string& error,
         if (bitmap < 0) return FailUnpack(error, CannotConvert(pak, index, archive));
         CountFile(need, bitmap, free.BlockSize);
     }
-    if (const std::string problem = UnpackSizeProblem(need, FileSizeOf(archive), free, parent);
+    if (const std::string problem = UnpackSizeProblem(need, pak.ArchiveSize(), free, parent);
         !problem.empty())
         return FailUnpack(error, problem);
 

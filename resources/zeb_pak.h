@@ -35,6 +35,8 @@ class zebPAK {
     int32_t NumEntrys() const { return numEntrys_; }
     // The path given to the last successful OpenQ2Pak, "" before one.
     const std::string& FileLoaded() const { return fileLoaded_; }
+    // The size the loaded archive had when its directory was read; 0 before one.
+    int64_t ArchiveSize() const { return archiveInfo_.st_size; }
 
     // Loads the archive's directory, replacing any earlier one. Returns true when it did.
     // Nothing there ("No archive at P"), something that is not a regular file ("P is not a
