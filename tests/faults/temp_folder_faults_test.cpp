@@ -80,3 +80,17 @@ TEST_F(TempFolderFaults, AFullTempFolderIsReportedInABoxAndEmptiedAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// Without XDG_RUNTIME_DIR the toolkit wants a runtime folder in the temporary folder; a run, to
+// the table and out again with Esc, still leaves the temporary folder as it found it.
+TEST_F(TempFolderFaults, ARunWithoutARuntimeFolderLeavesTheTempFolderAsItWas) {
+    InstallGame();
+    auto game = Launch(Environment({"XDG_RUNTIME_DIR"}));
+    PassTheDialog(*game);
+    WaitForTheTable(*game);
+    ExpectEscEndsTheGame(*game);
+}
+
+} // namespace
