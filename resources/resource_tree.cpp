@@ -91,6 +91,11 @@ std::string DiskRemoveTree(const std::string& root) {
     return ec ? ec.message() : "";
 }
 
+// A background's size is read from the start of its JPEG, which is all that is read of it before
+// the unpacking: the markers before the first scan are a few kilobytes (a real archive's whole
+// background is some 150 KB), and a JPEG whose first scan lies further in is refused.
+constexpr std::size_t BackgroundHeaderLimit = std::size_t{4} << 20;
+
 std::string CannotConvert(const zebPAK& pak, int32_t index, const std::string& archive) {
     return "Cannot convert the background " + TrimmedEntryName(pak.EntryName(index)) + " of " +
            archive + " to a bitmap: the picture is damaged or too large";
@@ -151,7 +156,7 @@ bool UnpackResources(const PictureConverter& convert, std::string& error,
         if (!background) continue;
         paths.insert(AsBitmapName(path));
         ++files;
-        if (!pak.ReadEntry(index, jpeg))
+        if (!pak.ReadEntry(index, jpeg, BackgroundHeaderLimit))
             return FailUnpack(error, "Cannot read the background " +
                                          TrimmedEntryName(pak.EntryName(index)) + " of " + archive +
                                          ".");

@@ -150,10 +150,10 @@ bool zebPAK::OpenQ2Pak(const std::string& PAKpath) {
     return true;
 }
 
-bool zebPAK::ReadEntry(int32_t index, std::vector<unsigned char>& bytes) const {
+bool zebPAK::ReadEntry(int32_t index, std::vector<unsigned char>& bytes, std::size_t limit) const {
     if (index < 0 || static_cast<std::size_t>(index) >= directory_.size()) return false;
     const PakEntry& entry = directory_[static_cast<std::size_t>(index)];
-    bytes.resize(static_cast<std::size_t>(entry.Length));
+    bytes.resize(std::min(static_cast<std::size_t>(entry.Length), limit));
     return ReadAt(archive_.Get(), entry.Position, bytes.data(), bytes.size()) ==
            static_cast<ssize_t>(bytes.size());
 }

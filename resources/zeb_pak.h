@@ -18,6 +18,7 @@
 #include "resources/pak_descriptor.h"
 #include "resources/pak_directory.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
@@ -62,10 +63,12 @@ class zebPAK {
     // space left on device".
     bool SaveFileFromPAK(int32_t index, const std::string& SaveToPath);
 
-    // Reads entry `index` of the loaded archive whole into `bytes`. False for a bad index, no
-    // archive, an archive cut short in place since it was opened, or a read error. It changes
-    // nothing of the reader (LastError included), so threads may read side by side.
-    bool ReadEntry(int32_t index, std::vector<unsigned char>& bytes) const;
+    // Reads entry `index` of the loaded archive into `bytes`: whole, or its first `limit` bytes
+    // when it is longer. False for a bad index, no archive, an archive cut short in place since
+    // it was opened, or a read error. It changes nothing of the reader (LastError included), so
+    // threads may read side by side.
+    bool ReadEntry(int32_t index, std::vector<unsigned char>& bytes,
+                   std::size_t limit = SIZE_MAX) const;
 
     // Why the last OpenQ2Pak or SaveFileFromPAK failed; "" after a success.
     const std::string& LastError() const { return lastError_; }

@@ -315,6 +315,16 @@ TEST_F(ZebPakTest, AnArchiveCutShortAfterOpeningFailsTheCopyAndTheReadCleanly) {
     EXPECT_FALSE(pak.ReadEntry(0, read));
 }
 
+TEST_F(ZebPakTest, AReadWithALimitGivesTheEntrysStartOnly) {
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak({{"Bitmaps_Back_800x600.jpg", "header, scans"}}))));
+    for (const auto& [limit, expected] : std::vector<std::pair<std::size_t, std::string>>{
+             {0, ""}, {6, "header"}, {13, "header, scans"}, {1000, "header, scans"}}) {
+        std::vector<unsigned char> read;
+        ASSERT_TRUE(pak.ReadEntry(0, read, limit)) << limit;
+        EXPECT_EQ(std::string(read.begin(), read.end()), expected) << limit;
+    }
+}
+
 // Whatever happens to the archive's name after it was opened, its entries are the bytes that
 // were there then: another archive renamed over it, or the file removed.
 TEST_F(ZebPakTest, AnArchiveRenamedOverOrRemovedAfterOpeningIsStillReadAsItWas) {
