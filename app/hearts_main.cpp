@@ -2,6 +2,7 @@
 // whole run so that the dialogs' toolkit keeps serving its windows beside the game's.
 
 #include "app/desktop_check.h"
+#include "app/runtime_folder.h"
 #include "engine/game_main.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
+    GiveToolkitARuntimeFolder();
     QApplication app(argc, argv);
     // On a toolkit platform without a screen nobody could close a box: stderr says it alone.
     const QString platform = QGuiApplication::platformName();

@@ -67,7 +67,7 @@ void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         std::string error;
-        if (!UnpackResources(ConvertJpegToBmp, error)) {
+        if (!UnpackResources(JpegToBmp, error)) {
             state.SkipWithError(error.c_str());
             break;
         }

@@ -215,7 +215,7 @@ void StartGame() {
         // the start-up removes it itself).
         AtShutdown(DeleteResourceTree);
         std::string error;
-        if (!UnpackResources(ConvertJpegToBmp, error)) ShutdownDX(error);
+        if (!UnpackResources(JpegToBmp, error)) ShutdownDX(error);
         GameStartUp();
     } catch (const std::bad_alloc&) {
         ShutdownDX(ErrorBoxText("GameStartUp", ErrOutOfMemory,

@@ -1,59 +1,56 @@
 // Feeds arbitrary bytes to the archive reader and to the unpacking as if they were res044.pak.
-// Besides crashes, sanitizer reports and leaks, a finding is any broken promise of the reader (an
-// entry outside the file, a copy of the wrong size, a bad index that does not throw) and any file
-// the unpacking leaves behind.
+// The archive is a file in memory (memfd) and the tree is made in memory (fuzz/memory_tree.h),
+// so a run costs a few dozen system calls rather than a thousand. Besides crashes, sanitizer
+// reports and leaks, a finding is any broken promise of the reader (an entry outside the file, a
+// read or a copy of the wrong size, a bad index that does not throw) or of the unpacking (a file
+// outside its folder of the tree, a tree that outgrows what was counted or the room there is,
+// anything left behind).
 
+#include "fuzz/memory_tree.h"
 #include "resources/app_paths.h"
-#include "resources/resource_tree.h"
 #include "resources/zeb_pak.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// libFuzzer ends the process without running exit hooks, so these folders stay: scripts/test
+// libFuzzer ends the process without running exit hooks, so this folder stays: scripts/test
 // points $TMPDIR at a folder of its own for the run and removes it afterwards.
-struct FuzzFolders {
-    fs::path Program; // holds res044.pak and the reader's copies
-    fs::path Temp;    // $TMPDIR: the trees, and nothing else
+struct FuzzFiles {
+    int Archive = -1;  // the input, as a file in memory
+    fs::path Copy;     // where SaveFileFromPAK would write, in a private folder in $TMPDIR
+    std::string Trees; // $TMPDIR, under which the trees are made in memory
 };
 
-fs::path MakeFolder(const char* pattern) {
-    std::string path = (fs::temp_directory_path() / pattern).string();
-    if (mkdtemp(path.data()) == nullptr) std::abort();
-    return path;
-}
-
-const FuzzFolders& Folders() {
-    static const FuzzFolders folders = [] {
-        FuzzFolders made{MakeFolder("pak-fuzz-program-XXXXXX"), MakeFolder("pak-fuzz-tmp-XXXXXX")};
-        setenv("TMPDIR", made.Temp.c_str(), 1);
-        AppDir = made.Program.string() + "/";
+const FuzzFiles& Files() {
+    static const FuzzFiles files = [] {
+        FuzzFiles made;
+        made.Archive = memfd_create("res044.pak", MFD_CLOEXEC);
+        std::string folder = (fs::temp_directory_path() / "pak-fuzz-XXXXXX").string();
+        if (made.Archive < 0 || mkdtemp(folder.data()) == nullptr) std::abort();
+        made.Copy = fs::path(folder) / "copy";
+        made.Trees = fs::temp_directory_path().string();
+        // The reader opens the archive by name: the memory file's own name under /proc.
+        AppDir = "/proc/self/fd/";
+        ArchiveName = std::to_string(made.Archive);
         return made;
     }();
-    return folders;
+    return files;
 }
 
 void Require(bool promise, const char* what) {
     if (promise) return;
     std::fprintf(stderr, "broken promise: %s\n", what);
     std::abort();
-}
-
-// Stands in for the picture decoder: an empty "JPEG" cannot be converted, which exercises the
-// failure path of the unpacking.
-bool StubConverter(const std::string& jpegPath, const std::string& bmpPath) {
-    std::ofstream(bmpPath, std::ios::binary) << "BM";
-    std::error_code ec;
-    return fs::file_size(jpegPath, ec) > 0;
 }
 
 void ExerciseReader(const std::string& archive, std::size_t archiveSize) {
@@ -63,16 +60,19 @@ void ExerciseReader(const std::string& archive, std::size_t archiveSize) {
         return;
     }
     Require(pak.FileLoaded() == archive, "FileLoaded names the archive");
-    const std::string copy = (Folders().Program / "copy").string();
+    std::vector<unsigned char> bytes;
     for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
         Require(pak.EntryName(i).size() == 56, "names keep their padding");
         const int64_t offset = pak.EntryOffset(i);
         const int64_t size = pak.EntrySize(i);
         Require(offset >= 0 && size >= 0 && offset + size <= int64_t(archiveSize),
                 "entries lie inside the archive");
-        Require(pak.SaveFileFromPAK(i, copy), "an entry inside the archive can be copied");
-        Require(fs::file_size(copy) == std::uintmax_t(size), "the copy has the entry's size");
+        Require(pak.ReadEntry(i, bytes) && bytes.size() == std::size_t(size),
+                "an entry inside the archive reads whole");
     }
+    // Copies to real files are left to the tests (tests/resources/zeb_pak_save_test.cpp): the
+    // bytes copied are the bytes read, and a file costs more than all the rest of a run.
+    const std::string copy = Files().Copy.string();
     for (int32_t bad : {int32_t{-1}, pak.NumEntrys() + 1}) {
         bool threw = false;
         try {
@@ -82,28 +82,51 @@ void ExerciseReader(const std::string& archive, std::size_t archiveSize) {
         }
         Require(threw, "a bad index throws");
         Require(!pak.SaveFileFromPAK(bad, copy), "a bad index cannot be copied");
+        Require(!pak.ReadEntry(bad, bytes), "a bad index cannot be read");
     }
 }
 
+bool InAFolderOfTheTree(const std::string& relative) {
+    for (const ResourceFolder& folder : ResourceFolders)
+        if (relative.starts_with(std::string(folder.Folder) + "/") &&
+            relative.find('/', std::string(folder.Folder).size() + 1) == std::string::npos)
+            return true;
+    return false;
+}
+
 void ExerciseUnpacking() {
+    const MemoryTree& tree = TheMemoryTree();
     std::string error;
-    if (UnpackResources(StubConverter, error))
-        Require(ResourceRoot.starts_with(Folders().Temp.string() + "/"), "the tree is in $TMPDIR");
-    else
+    if (UnpackResources(MemoryConverter, error, MemoryTreeWriter)) {
+        Require(ResourceRoot.starts_with(Files().Trees + "/"), "the tree is in $TMPDIR");
+        const UnpackFootprint& counted = UnpackedFootprint();
+        int64_t bytes = 0;
+        for (const auto& [path, file] : tree.Files) {
+            Require(path.starts_with(ResourceRoot) &&
+                        InAFolderOfTheTree(path.substr(ResourceRoot.size())),
+                    "every file is in a folder of the tree");
+            bytes += int64_t(file.size());
+        }
+        Require(bytes == counted.Bytes, "the tree holds what was counted");
+        Require(counted.DiskBytes <= tree.Space.Bytes &&
+                    counted.Nodes == int64_t(tree.Files.size() + tree.Folders.size()) &&
+                    counted.Nodes <= tree.Space.Nodes,
+                "the tree fits the room there was");
+    } else {
         Require(!error.empty() && ResourceRoot.empty(), "a failure says why and keeps no root");
+    }
     DeleteResourceTree();
-    Require(fs::is_empty(Folders().Temp), "nothing is left behind");
+    Require(tree.Files.empty() && tree.Folders.empty(), "nothing is left behind");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const std::string archive = (Folders().Program / "res044.pak").string();
-    {
-        std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    ExerciseReader(archive, size);
+    const FuzzFiles& files = Files();
+    if (ftruncate(files.Archive, 0) != 0 ||
+        pwrite(files.Archive, data, size, 0) != static_cast<ssize_t>(size))
+        std::abort();
+    ExerciseReader(AppDir + ArchiveName, size);
     ExerciseUnpacking();
     return 0;
 }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Require(entries.size() <= MaxPakEntries, "no more entries than any game archive has");
 
     const auto archiveSize = static_cast<int64_t>(size);
-    int64_t written = 0;
+    UnpackFootprint written;
     for (const PakEntry& entry : entries) {
         Require(entry.Name.size() == PakNameSize, "names keep their padding");
         Require(entry.Position >= 0 && entry.Length >= 0 &&
@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (target.Skip != SkipReason::None) continue;
         Require(IsTreeFolder(target.Folder) && StaysInItsFolder(target),
                 "a written entry stays in its folder of the tree");
-        written += entry.Length;
+        CountFile(written, entry.Length, FreeSpace{}.BlockSize);
     }
-    const std::string problem = UnpackSizeProblem(written, archiveSize, INT64_MAX, "fuzz");
-    Require(problem.empty() == (written <= UnpackGrowthLimit * archiveSize),
+    const std::string problem = UnpackSizeProblem(written, archiveSize, FreeSpace{}, "fuzz");
+    Require(problem.empty() == (written.Bytes <= UnpackGrowthLimit * archiveSize),
             "the unpacking refuses exactly what outgrows the archive");
     return 0;
 }

@@ -86,8 +86,8 @@ void AttachHdPicture(SurfaceHandle surface, const std::string& treeFile) {
 }
 
 bool ReadHdPicture(const HdPicture& picture, std::vector<unsigned char>& bytes) {
-    // The reader's own read: it opens the archive anew and changes nothing, so the threads that
-    // make the pictures read side by side.
+    // The reader's own read: by position from the file it opened once, changing nothing, so the
+    // threads that make the pictures read side by side.
     return HdArtOpen() && Archive.Pak.ReadEntry(picture.Index, bytes);
 }
 

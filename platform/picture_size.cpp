@@ -154,7 +154,8 @@ bool ReadPictureHeaderOfBytes(const unsigned char* bytes, std::size_t size, Pict
     header = {};
     Head head;
     head.Count = std::min(size, HeadBytes);
-    std::memcpy(head.Bytes, bytes, head.Count);
+    // An empty picture may come without any bytes to point at.
+    if (head.Count > 0) std::memcpy(head.Bytes, bytes, head.Count);
     return ReadHeadOf(head, nullptr, bytes, size, header, problem);
 }
 

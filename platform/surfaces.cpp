@@ -282,11 +282,27 @@ bool ConvertJpegToBmp(const std::string& jpegPath, const std::string& bmpPath) {
     std::string refusal;
     if (!CheckPictureFile(jpegPath, header, refusal) || header.Format != PictureFormat::Jpeg)
         return false;
-    SDL_Surface* picture = LoadAs(jpegPath, PictureFormat::Jpeg);
+    SDL_Surface* loaded = LoadAs(jpegPath, PictureFormat::Jpeg);
+    if (loaded == nullptr) return false;
+    // Always 24 bits: the size JpegBitmapSize promises, whatever the JPEG's colour space (a
+    // CMYK one loads with an alpha channel, which SDL would save as a larger 32-bit bitmap).
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGR24, 0);
+    SDL_FreeSurface(loaded);
     if (picture == nullptr) return false;
     bool saved = SDL_SaveBMP(picture, bmpPath.c_str()) == 0;
     SDL_FreeSurface(picture);
     return saved;
+}
+
+int64_t JpegBitmapSize(const std::vector<unsigned char>& jpeg) {
+    PictureHeader header;
+    std::string problem;
+    if (!ReadPictureHeaderOfBytes(jpeg.data(), jpeg.size(), header, problem) ||
+        header.Format != PictureFormat::Jpeg || !PictureFitsTheGame(header))
+        return -1;
+    // The file header and BITMAPINFOHEADER, then rows of three bytes a pixel padded to four.
+    constexpr int64_t Headers = 14 + 40;
+    return Headers + header.Height * ((header.Width * 3 + 3) / 4 * 4);
 }
 
 void ForgetPictures() {

@@ -3,11 +3,13 @@
 // files, with an optional source colour key.
 
 #include "platform/dx_types.h"
+#include "resources/resource_tree.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 constexpr uint16_t Rgb565(int r, int g, int b) {
     return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
@@ -75,6 +77,11 @@ bool SaveSurfaceBmp(SurfaceHandle surface, const std::string& path);
 // file the image loading reads). False for a file that is not a JPEG, or one bigger than the
 // loaders take (checked in its header, before decoding), or a bitmap that cannot be written.
 bool ConvertJpegToBmp(const std::string& jpegPath, const std::string& bmpPath);
+// The size of the bitmap ConvertJpegToBmp makes of a JPEG held in memory, from its header alone
+// (a 24-bit bitmap); -1 for one it would refuse.
+int64_t JpegBitmapSize(const std::vector<unsigned char>& jpeg);
+// Both, for the unpacking.
+inline constexpr PictureConverter JpegToBmp = {JpegBitmapSize, ConvertJpegToBmp};
 
 // Drops the pictures kept in memory, and with them what they counted against the budget; the
 // shutdown calls it.

@@ -5,9 +5,12 @@
 //    there already) with mode 0666 less the umask; a failed copy removes it, since we made it.
 //  - An existing regular file (or a link to one) is replaced whole or not at all: the copy goes
 //    into a new hidden file beside it (".<name>.XXXXXX"), which gets the old file's permission
-//    bits and is renamed over it only once the copy is complete and closed. A failed copy
-//    removes the hidden file and leaves the old one as it was. A link keeps pointing where it
+//    bits (and, where we may give it away, its owner and group) and is renamed over it only once
+//    the copy is complete and closed. A failed copy removes the hidden file and leaves the old
+//    one as it was. A link keeps pointing where it
 //    did; the file it points to is the one replaced. The folder must let us make a file.
+//  - Until it is complete, the file written (new or hidden) is also removed should SIGINT,
+//    SIGTERM, SIGHUP or SIGQUIT end the program (see tree_cleanup.h); one file at a time.
 //  - The archive being read (the same file on the same device, under any name) is refused, and
 //    so is anything that is not a regular file (a folder, a named pipe, a device, a socket):
 //    such a target is never opened.

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <limits>
 #include <set>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -22,7 +21,9 @@ namespace {
 
 struct ResourceTreeState {
     std::string Root; // this run's private folder, without the trailing '/'; "" while none
+    const TreeWriter* Writer = &DiskTreeWriter; // what made the tree, and removes it
     std::vector<SkippedEntry> Skipped;
+    UnpackFootprint Footprint;
 };
 
 ResourceTreeState Tree;
@@ -43,40 +44,69 @@ bool FailUnpack(std::string& error, const std::string& why) {
     return false;
 }
 
-bool MakeListedFolder(const std::string& path) {
+bool MakeListedFolder(const TreeWriter& writer, const std::string& path) {
     ListTreePath(path, true);
-    return mkdir(path.c_str(), 0700) == 0;
+    return writer.MakeFolder(path);
 }
 
 std::string CannotMake(const std::string& path) {
     return "Cannot make " + path + ": " + std::strerror(errno);
 }
 
-// The bytes an unprivileged writer may still put into `folder`; the largest number when the
-// file system does not say or cannot be written at all, so that making the folder reports the
-// real fault.
-int64_t FreeBytesIn(const std::string& folder) {
+// What an unprivileged writer may still put into `folder`; no limit when the file system does
+// not say or cannot be written at all, so that making the folder reports the real fault.
+FreeSpace DiskSpaceIn(const std::string& folder) {
+    FreeSpace free;
     struct statvfs about {};
-    if (statvfs(folder.c_str(), &about) != 0 || (about.f_flag & ST_RDONLY) != 0)
-        return std::numeric_limits<int64_t>::max();
-    return static_cast<int64_t>(about.f_bavail) * static_cast<int64_t>(about.f_frsize);
+    if (statvfs(folder.c_str(), &about) != 0 || (about.f_flag & ST_RDONLY) != 0) return free;
+    free.Bytes = static_cast<int64_t>(about.f_bavail) * static_cast<int64_t>(about.f_frsize);
+    if (about.f_frsize > 0) free.BlockSize = static_cast<int64_t>(about.f_frsize);
+    // A file system without a count of its files (f_files 0) has no such limit.
+    if (about.f_files > 0) free.Nodes = static_cast<int64_t>(about.f_favail);
+    return free;
 }
 
-int64_t FileSizeOf(const std::string& path) {
+bool DiskMakeFolder(const std::string& path) {
+    return mkdir(path.c_str(), 0700) == 0;
+}
+
+bool DiskWriteEntry(zebPAK& pak, int32_t index, const std::string& path, std::string& why) {
+    if (pak.SaveFileFromPAK(index, path)) return true;
+    why = pak.LastError();
+    return false;
+}
+
+std::string DiskRemoveTree(const std::string& root) {
     std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec ? -1 : static_cast<int64_t>(size);
+    std::filesystem::remove_all(root, ec);
+    return ec ? ec.message() : "";
+}
+
+// A background's size is read from the start of its JPEG, which is all that is read of it before
+// the unpacking: the markers before the first scan are a few kilobytes (a real archive's whole
+// background is some 150 KB), and a JPEG whose first scan lies further in is refused.
+constexpr std::size_t BackgroundHeaderLimit = std::size_t{4} << 20;
+
+std::string CannotConvert(const zebPAK& pak, int32_t index, const std::string& archive) {
+    return "Cannot convert the background " + TrimmedEntryName(pak.EntryName(index)) + " of " +
+           archive + " to a bitmap: the picture is damaged or too large";
 }
 
 } // namespace
 
-bool UnpackResources(PictureConverter convert, std::string& error) {
+const TreeWriter DiskTreeWriter = {RemoveStaleTrees, DiskSpaceIn,    MakeListedTempFolder,
+                                   DiskMakeFolder,   DiskWriteEntry, DiskRemoveTree};
+
+bool UnpackResources(const PictureConverter& convert, std::string& error,
+                     const TreeWriter& writer) {
     DeleteResourceTree();
     Tree.Skipped.clear();
+    Tree.Footprint = {};
+    Tree.Writer = &writer;
     static const bool exitHookSet = std::atexit(DeleteResourceTree) == 0;
     (void)exitHookSet;
     const std::string parent = TempParent();
-    RemoveStaleTrees(parent);
+    writer.RemoveStaleTrees(parent);
 
     // The archive is read before anything is made, so a missing or broken one leaves nothing.
     zebPAK pak;
@@ -91,10 +121,18 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
     // A later entry for the same file replaces an earlier one, so only the last is written:
     // every file of the tree is made once, and new. A background's bitmap counts as its
     // entry's file too, so no entry is written over a converted bitmap, nor the other way round.
+    // Everything is counted as the file system will: each file in whole blocks, the bitmaps at
+    // the size their JPEG's header gives.
+    const FreeSpace free = writer.SpaceIn(parent);
+    UnpackFootprint& need = Tree.Footprint;
+    CountFolder(need, free.BlockSize); // the private folder
+    CountFolder(need, free.BlockSize); // its "res"
+    for (std::size_t i = 0; i < ResourceFolders.size(); ++i)
+        CountFolder(need, free.BlockSize);
     std::vector<bool> written(targets.size(), false);
     std::set<std::string> paths;
     std::size_t files = 0;
-    int64_t bytes = 0;
+    std::vector<unsigned char> jpeg;
     for (std::size_t i = targets.size(); i-- > 0;) {
         const EntryTarget& target = targets[i];
         if (target.Skip != SkipReason::None) continue;
@@ -103,25 +141,34 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
         if (paths.contains(path) || (background && paths.contains(BackgroundBitmapName(path))))
             continue;
         paths.insert(path);
-        if (background) paths.insert(BackgroundBitmapName(path));
         written[i] = true;
-        files += background ? 2 : 1;
-        bytes += pak.EntrySize(static_cast<int32_t>(i));
+        ++files;
+        const auto index = static_cast<int32_t>(i);
+        CountFile(need, pak.EntrySize(index), free.BlockSize);
+        if (!background) continue;
+        paths.insert(BackgroundBitmapName(path));
+        ++files;
+        if (!pak.ReadEntry(index, jpeg, BackgroundHeaderLimit))
+            return FailUnpack(error, "Cannot read the background " +
+                                         TrimmedEntryName(pak.EntryName(index)) + " of " + archive +
+                                         ".");
+        const int64_t bitmap = convert.BitmapSize(jpeg);
+        if (bitmap < 0) return FailUnpack(error, CannotConvert(pak, index, archive));
+        CountFile(need, bitmap, free.BlockSize);
     }
-    if (const std::string problem =
-            UnpackSizeProblem(bytes, FileSizeOf(archive), FreeBytesIn(parent), parent);
+    if (const std::string problem = UnpackSizeProblem(need, pak.ArchiveSize(), free, parent);
         !problem.empty())
         return FailUnpack(error, problem);
 
     BeginTreeCleanup(2 + ResourceFolders.size() + files);
-    Tree.Root = MakeListedTempFolder(parent);
+    Tree.Root = writer.MakeRoot(parent);
     if (Tree.Root.empty())
         return FailUnpack(error,
                           "No folder can be made in " + parent + ": " + std::strerror(errno));
-    if (!MakeListedFolder(Tree.Root + "/" + ResourceTopFolder))
+    if (!MakeListedFolder(writer, Tree.Root + "/" + ResourceTopFolder))
         return FailUnpack(error, CannotMake(Tree.Root + "/" + ResourceTopFolder));
     for (const ResourceFolder& folder : ResourceFolders)
-        if (!MakeListedFolder(Tree.Root + "/" + folder.Folder))
+        if (!MakeListedFolder(writer, Tree.Root + "/" + folder.Folder))
             return FailUnpack(error, CannotMake(Tree.Root + "/" + folder.Folder));
 
     for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
@@ -129,15 +176,13 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
         const EntryTarget& target = targets[static_cast<std::size_t>(i)];
         const std::string path = Tree.Root + "/" + target.Folder + "/" + target.FileName;
         ListTreePath(path, false);
-        if (!pak.SaveFileFromPAK(i, path)) return FailUnpack(error, pak.LastError());
+        std::string why;
+        if (!writer.WriteEntry(pak, i, path, why)) return FailUnpack(error, why);
         if (!IsBackgroundJpeg(target.FileName)) continue;
         const std::string bitmap = BackgroundBitmapName(path);
         ListTreePath(bitmap, false);
-        if (!convert(path, bitmap))
-            return FailUnpack(error, "Cannot convert the background " +
-                                         TrimmedEntryName(pak.EntryName(i)) + " of " + archive +
-                                         " to a bitmap: the picture is damaged or too large, or "
-                                         "the disk is full.");
+        if (!convert.Convert(path, bitmap))
+            return FailUnpack(error, CannotConvert(pak, i, archive) + ", or the disk is full.");
     }
     ResourceRoot = Tree.Root + "/";
     error.clear();
@@ -146,10 +191,9 @@ bool UnpackResources(PictureConverter convert, std::string& error) {
 
 void DeleteResourceTree() {
     if (!Tree.Root.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(Tree.Root, ec);
         // Nobody is left to tell at this point but the terminal.
-        if (ec) std::cerr << "hearts: cannot remove " << Tree.Root << ": " << ec.message() << '\n';
+        if (const std::string why = Tree.Writer->RemoveTree(Tree.Root); !why.empty())
+            std::cerr << "hearts: cannot remove " << Tree.Root << ": " << why << '\n';
         Tree.Root.clear();
         ResourceRoot.clear();
     }
@@ -164,4 +208,8 @@ std::string ArchiveNameOfFile(const std::string& path) {
 
 const std::vector<SkippedEntry>& SkippedEntries() {
     return Tree.Skipped;
+}
+
+const UnpackFootprint& UnpackedFootprint() {
+    return Tree.Footprint;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,6 +52,57 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
+// Which mount a folder is on. The device alone misses a bind mount of a folder of the same file
+// system, so the mount's own id is compared too where the kernel gives it (Linux 5.8 and later).
+struct MountPlace {
+    dev_t Device = 0;
+    uint64_t MountId = 0; // 0 where unknown
+    bool operator==(const MountPlace&) const = default;
+};
+
+bool PlaceOf(int fd, MountPlace& place) {
+    struct stat about {};
+    if (fstat(fd, &about) != 0) return false;
+    place = {about.st_dev, 0};
+    struct statx more {};
+    if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &more) == 0 &&
+        (more.stx_mask & STATX_MNT_ID) != 0)
+        place.MountId = more.stx_mnt_id;
+    return true;
+}
+
+// Removes what folder `name` in `parentFd` holds, then the folder itself, never leaving the mount
+// `place` the tree is on: a folder mounted inside the tree (a bind mount of someone's home, a
+// removable disk) is neither entered nor removed, and the folders that hold it stay. Names are
+// opened relative to their folder and never through a link, so nothing renamed or linked
+// meanwhile leads the walk outside the tree.
+void RemoveOnMount(int parentFd, const char* name, const MountPlace& place) {
+    const int fd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    MountPlace here;
+    if (!PlaceOf(fd, here) || here != place) {
+        close(fd);
+        return;
+    }
+    DIR* folder = fdopendir(fd);
+    if (folder == nullptr) {
+        close(fd);
+        return;
+    }
+    while (const dirent* entry = readdir(folder)) {
+        const std::string_view child = entry->d_name;
+        if (child == "." || child == "..") continue;
+        struct stat inside {};
+        if (fstatat(fd, entry->d_name, &inside, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(inside.st_mode))
+            RemoveOnMount(fd, entry->d_name, place);
+        else
+            unlinkat(fd, entry->d_name, 0);
+    }
+    closedir(folder);
+    unlinkat(parentFd, name, AT_REMOVEDIR);
+}
+
 } // namespace
 
 std::string OwnerMark() {
@@ -81,17 +133,22 @@ bool OwnerIsGone(std::string_view mark) {
 void RemoveStaleTrees(const std::string& parent) {
     DIR* folder = opendir(parent.c_str());
     if (folder == nullptr) return;
+    const int parentFd = dirfd(folder);
+    MountPlace parentPlace;
+    if (!PlaceOf(parentFd, parentPlace)) {
+        closedir(folder);
+        return;
+    }
     const uid_t me = geteuid();
     while (const dirent* entry = readdir(folder)) {
         const std::string_view mark = OwnerMarkOfTree(entry->d_name);
         if (mark.empty() || !OwnerIsGone(mark)) continue;
-        const std::string path = parent + "/" + entry->d_name;
         struct stat about {};
-        if (lstat(path.c_str(), &about) != 0 || !S_ISDIR(about.st_mode) || about.st_uid != me)
+        if (fstatat(parentFd, entry->d_name, &about, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(about.st_mode) || about.st_uid != me)
             continue;
-        // remove_all removes links themselves, never what they point at.
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        // A tree is made on the mount of the folder it is in; one on another is a mount itself.
+        RemoveOnMount(parentFd, entry->d_name, parentPlace);
     }
     closedir(folder);
 }

@@ -18,5 +18,7 @@ std::string_view OwnerMarkOfTree(std::string_view folderName);
 bool OwnerIsGone(std::string_view mark);
 
 // Removes every folder directly in `parent` that is a tree of this user (checked with lstat, so
-// never through a link) whose owner is gone. Anything else there is left alone.
+// never through a link) whose owner is gone. Anything else there is left alone, and so is
+// anything on another mount than `parent` (another file system, or a bind mount of the same
+// one): a mount inside a tree is neither entered nor removed.
 void RemoveStaleTrees(const std::string& parent);

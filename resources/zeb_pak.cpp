@@ -141,6 +141,8 @@ bool zebPAK::OpenQ2Pak(const std::string& PAKpath) {
         return Fail(PAKpath + " is " + why);
 
     // Only a wholly good directory replaces the earlier one.
+    archive_ = std::move(file);
+    archiveInfo_ = info;
     directory_ = std::move(directory);
     numEntrys_ = extent.Highest;
     fileLoaded_ = PAKpath;
@@ -148,17 +150,11 @@ bool zebPAK::OpenQ2Pak(const std::string& PAKpath) {
     return true;
 }
 
-bool zebPAK::ReadEntry(int32_t index, std::vector<unsigned char>& bytes) const {
+bool zebPAK::ReadEntry(int32_t index, std::vector<unsigned char>& bytes, std::size_t limit) const {
     if (index < 0 || static_cast<std::size_t>(index) >= directory_.size()) return false;
     const PakEntry& entry = directory_[static_cast<std::size_t>(index)];
-    PakDescriptor archive;
-    struct stat info {};
-    std::string why;
-    if (!OpenArchive(fileLoaded_, archive, info, why)) return false;
-    // The file may have changed since its directory was read.
-    if (entry.Position > info.st_size || entry.Length > info.st_size - entry.Position) return false;
-    bytes.resize(static_cast<std::size_t>(entry.Length));
-    return ReadAt(archive.Get(), entry.Position, bytes.data(), bytes.size()) ==
+    bytes.resize(std::min(static_cast<std::size_t>(entry.Length), limit));
+    return ReadAt(archive_.Get(), entry.Position, bytes.data(), bytes.size()) ==
            static_cast<ssize_t>(bytes.size());
 }
 
@@ -167,19 +163,19 @@ bool zebPAK::SaveFileFromPAK(int32_t index, const std::string& SaveToPath) {
         return Fail("The archive has no entry " + std::to_string(index));
     const PakEntry& entry = directory_[static_cast<std::size_t>(index)];
 
-    PakDescriptor archive;
-    struct stat info {};
-    std::string why;
-    if (!OpenArchive(fileLoaded_, archive, info, why)) return Fail(why);
-    // The file may have changed since its directory was read.
-    if (entry.Position > info.st_size || entry.Length > info.st_size - entry.Position)
+    // The file may have been cut short in place since its directory was read.
+    struct stat now {};
+    if (::fstat(archive_.Get(), &now) != 0)
+        return Fail("Cannot read " + fileLoaded_ + ": " + Cause());
+    if (entry.Position > now.st_size || entry.Length > now.st_size - entry.Position)
         return Fail("Entry " + std::to_string(index) + " reaches past the end of " + fileLoaded_);
 
     PakOutputFile out;
-    if (!out.Open(SaveToPath, info, why)) return Fail(why);
+    std::string why;
+    if (!out.Open(SaveToPath, archiveInfo_, why)) return Fail(why);
     const std::string cannotCopy =
         "Cannot copy entry " + std::to_string(index) + " of " + fileLoaded_ + " to " + SaveToPath;
-    if (!CopyExtent(archive.Get(), entry.Position, entry.Length, out.Descriptor(), why))
+    if (!CopyExtent(archive_.Get(), entry.Position, entry.Length, out.Descriptor(), why))
         return Fail(cannotCopy + ": " + why);
     if (!out.Commit()) return Fail(cannotCopy + ": " + Cause());
     lastError_.clear();

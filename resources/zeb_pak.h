@@ -6,15 +6,22 @@
 // damaged or hostile archive can only make a call fail, never read past the file or allocate more
 // than the file holds.
 //
+// The archive is opened once, by OpenQ2Pak, and every later read comes from that open file: an
+// archive renamed over or removed meanwhile is still read as it was when its directory was
+// read, never a mix of two files. Reads go by position (pread), so threads may share it.
+//
 // Errors:
 //  - OpenQ2Pak and SaveFileFromPAK return false and leave a sentence in LastError().
 //  - EntryName, EntryOffset and EntrySize throw std::out_of_range for an index outside
 //    0..NumEntrys() (or when no archive is loaded), as a subscript out of range would.
 
+#include "resources/pak_descriptor.h"
 #include "resources/pak_directory.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 class zebPAK {
@@ -29,6 +36,8 @@ class zebPAK {
     int32_t NumEntrys() const { return numEntrys_; }
     // The path given to the last successful OpenQ2Pak, "" before one.
     const std::string& FileLoaded() const { return fileLoaded_; }
+    // The size the loaded archive had when its directory was read; 0 before one.
+    int64_t ArchiveSize() const { return archiveInfo_.st_size; }
 
     // Loads the archive's directory, replacing any earlier one. Returns true when it did.
     // Nothing there ("No archive at P"), something that is not a regular file ("P is not a
@@ -49,15 +58,17 @@ class zebPAK {
     // untouched. Refused without opening it: the archive being read, under whatever name (a hard
     // link, a symbolic link), and anything that is not a regular file (a folder, a named pipe, a
     // device, a socket). Fails, leaving no partial or hidden file and the old file as it was,
-    // for a bad index, no archive, an archive that has shrunk or vanished since it was opened,
-    // or a write error; the message names the cause, as in "Cannot copy entry 12 of A to P: No
+    // for a bad index, no archive, an archive cut short in place since it was opened, or a
+    // write error; the message names the cause, as in "Cannot copy entry 12 of A to P: No
     // space left on device".
     bool SaveFileFromPAK(int32_t index, const std::string& SaveToPath);
 
-    // Reads entry `index` of the loaded archive whole into `bytes`. False for a bad index, no
-    // archive, an archive that has shrunk or vanished since it was opened, or a read error. It
-    // changes nothing of the reader (LastError included), so threads may read side by side.
-    bool ReadEntry(int32_t index, std::vector<unsigned char>& bytes) const;
+    // Reads entry `index` of the loaded archive into `bytes`: whole, or its first `limit` bytes
+    // when it is longer. False for a bad index, no archive, an archive cut short in place since
+    // it was opened, or a read error. It changes nothing of the reader (LastError included), so
+    // threads may read side by side.
+    bool ReadEntry(int32_t index, std::vector<unsigned char>& bytes,
+                   std::size_t limit = SIZE_MAX) const;
 
     // Why the last OpenQ2Pak or SaveFileFromPAK failed; "" after a success.
     const std::string& LastError() const { return lastError_; }
@@ -66,6 +77,8 @@ class zebPAK {
     const PakEntry& Entry(int32_t index) const;
     bool Fail(std::string message);
 
+    PakDescriptor archive_; // the file the directory was read from
+    struct stat archiveInfo_ {};
     std::vector<PakEntry> directory_;
     int32_t numEntrys_ = 0;
     std::string fileLoaded_;

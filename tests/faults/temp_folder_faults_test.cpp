@@ -42,9 +42,8 @@ TEST_F(TempFolderFaults, AReadOnlyTempFolderIsReportedInABox) {
                                  TempDir + ": ");
 }
 
-// Too little room is seen before anything is written; room that runs out half way (there is
-// room for the entries, but the converted backgrounds take some of it first) is reported with
-// its cause too, and what was written goes.
+// Too little room is seen before anything is written, the converted backgrounds counted too:
+// room for the entries alone is still too little.
 TEST_F(TempFolderFaults, AFullTempFolderIsReportedInABoxAndEmptiedAgain) {
     std::size_t entryBytes = 0;
     for (const FixtureEntry& entry : ReadPakEntries(HEARTS_ARCHIVE))
@@ -60,7 +59,9 @@ TEST_F(TempFolderFaults, AFullTempFolderIsReportedInABoxAndEmptiedAgain) {
          "which has only 64 KB free. Free some space there, or point TMPDIR at a folder with "
          "more room."},
         {"the backgrounds do not fit", std::to_string(entryBytes / 1024 + 2048) + "k",
-         "Cannot copy entry ", ": No space left on device"},
+         "Unpacking needs ",
+         " free. Free some space there, or point TMPDIR at a folder with "
+         "more room."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -76,6 +77,20 @@ TEST_F(TempFolderFaults, AFullTempFolderIsReportedInABoxAndEmptiedAgain) {
         ExpectFailureWith(*game, "Cannot unpack the game's resources. " + c.Message);
         EXPECT_NE(game->Output().find(c.Advice), std::string::npos) << game->Output();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Without XDG_RUNTIME_DIR the toolkit wants a runtime folder in the temporary folder; a run, to
+// the table and out again with Esc, still leaves the temporary folder as it found it.
+TEST_F(TempFolderFaults, ARunWithoutARuntimeFolderLeavesTheTempFolderAsItWas) {
+    InstallGame();
+    auto game = Launch(Environment({"XDG_RUNTIME_DIR"}));
+    PassTheDialog(*game);
+    WaitForTheTable(*game);
+    ExpectEscEndsTheGame(*game);
 }
 
 } // namespace

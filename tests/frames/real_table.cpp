@@ -32,7 +32,7 @@ void RealTable::SetUpTestSuite() {
     G.DeckFolder = "Royal";
     AppDir = HEARTS_APP_DIR;
     std::string error;
-    if (!UnpackResources(ConvertJpegToBmp, error)) {
+    if (!UnpackResources(JpegToBmp, error)) {
         ShutdownMessages.push_back(error);
         return;
     }

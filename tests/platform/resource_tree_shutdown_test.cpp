@@ -50,7 +50,7 @@ TEST(ResourceTreeShutdown, BackgroundIsConvertedAndTheShutdownRemovesTheTree) {
     // As the game does: the tree's removal is registered for the shutdown before the unpacking.
     AtShutdown(DeleteResourceTree);
     std::string error;
-    PictureConverter convert = ConvertJpegToBmp;
+    PictureConverter convert = JpegToBmp;
     ASSERT_TRUE(UnpackResources(convert, error)) << error;
     const std::string root = ResourceRoot;
     ASSERT_FALSE(root.empty());

@@ -6,9 +6,13 @@
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,11 +58,43 @@ TEST_F(ResourceTreeSignalTest, ASignalInTheMiddleOfTheUnpackingRemovesWhatWasWri
     EXPECT_EXIT(
         {
             std::string error;
-            UnpackResources(RaiseTermWhileConverting, error);
+            UnpackResources({FakeBitmapSize, RaiseTermWhileConverting}, error);
             _exit(5);
         },
         ::testing::KilledBySignal(SIGTERM), "");
     EXPECT_EQ(LeftInTemp(), Tree{});
+}
+
+// The toolkit's threads are started before the tree is made and any of them may take a signal
+// meant for the process, most of all while the thread making the tree holds the signals off.
+// Whichever thread takes it, the tree goes whole: here a child makes and removes trees over
+// and over beside an idle thread of its own, and is stopped at seeded moments.
+TEST_F(ResourceTreeSignalTest, ASignalWhileTheTreeIsMadeNeverLeavesAnyOfIt) {
+    std::mt19937 pick(20261219);
+    std::uniform_int_distribution<int> delayUs(200, 3000);
+    for (int round = 0; round < 80; ++round) {
+        const int signal = std::array{SIGTERM, SIGINT, SIGHUP, SIGQUIT}[round % 4];
+        const pid_t child = fork();
+        if (child == 0) {
+            std::thread([] {
+                for (;;)
+                    pause();
+            }).detach();
+            for (;;) {
+                ConverterCalls.clear();
+                std::string error;
+                if (!UnpackResources(FakeConverter, error)) _exit(3);
+                DeleteResourceTree();
+            }
+        }
+        usleep(static_cast<useconds_t>(delayUs(pick)));
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+            << "round " << round << ": status " << status;
+        ASSERT_EQ(LeftInTemp(), Tree{}) << "round " << round << ", " << strsignal(signal);
+    }
 }
 
 TEST_F(ResourceTreeSignalTest, AnOrdinaryExitRemovesTheTree) {

@@ -223,6 +223,38 @@ TEST_F(ResourceTreeTest, EntriesThatAddUpToFarMoreThanTheArchiveAreRefused) {
     EXPECT_EQ(LeftInTemp(), Tree{});
 }
 
+// A background JPEG of a few hundred bytes can claim a bitmap of 50 MB: the bitmaps count with
+// the rest, at the size their JPEG's header gives, before anything is written or converted.
+TEST_F(ResourceTreeTest, BackgroundsCountAtTheSizeOfTheirBitmap) {
+    WriteArchive(BuildPak(GameLikeEntries()));
+    const struct {
+        const char* What;
+        PictureConverter Convert;
+        std::string Clue;
+    } cases[] = {
+        {"a bitmap far larger than the archive",
+         {[](const std::vector<unsigned char>&) { return int64_t{50} << 20; }, FakeConvert},
+         "times the archive itself"},
+        {"a JPEG the converter would refuse",
+         {[](const std::vector<unsigned char>&) { return int64_t{-1}; }, FakeConvert},
+         "Cannot convert the background Bitmaps_Back_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string error;
+        EXPECT_FALSE(UnpackResources(c.Convert, error));
+        EXPECT_NE(error.find(c.Clue), std::string::npos) << error;
+        EXPECT_EQ(ConverterCalls.size(), 0u);
+        EXPECT_EQ(LeftInTemp(), Tree{});
+    }
+    std::string error;
+    ASSERT_TRUE(UnpackResources(FakeConverter, error)) << error;
+    int64_t bytes = 0;
+    for (const auto& file : fs::recursive_directory_iterator(ResourceRoot))
+        if (file.is_regular_file()) bytes += int64_t(file.file_size());
+    EXPECT_EQ(UnpackedFootprint().Bytes, bytes) << "what was counted is what was written";
+}
+
 TEST_F(ResourceTreeTest, NoPlaceForTheTreeIsAFailureToo) {
     WriteArchive(BuildPak(GameLikeEntries()));
     setenv("TMPDIR", (temp / "missing").c_str(), 1);
@@ -269,6 +301,35 @@ TEST_F(ResourceTreeTest, HostileNamesNeverWriteOutsideTheirFolder) {
     ASSERT_EQ(SkippedEntries().size(), hostile.size());
     for (const SkippedEntry& skipped : SkippedEntries())
         EXPECT_EQ(skipped.Reason, SkipReason::UnsafeName) << skipped.Name.c_str();
+}
+
+// Another archive renamed over res044.pak half way through (an update of the game while it
+// starts): the rest of the tree still comes from the archive whose directory was read.
+std::string ArchiveRenamedOverNext;
+bool RenameArchiveOverWhileConverting(const std::string& jpegPath, const std::string& bmpPath) {
+    if (!ArchiveRenamedOverNext.empty()) {
+        fs::rename(ArchiveRenamedOverNext, AppDir + ArchiveName);
+        ArchiveRenamedOverNext.clear();
+    }
+    return FakeConvert(jpegPath, bmpPath);
+}
+
+TEST_F(ResourceTreeTest, AnArchiveRenamedOverWhileUnpackingIsStillReadAsItWas) {
+    WriteArchive(BuildPak(GameLikeEntries()));
+    std::vector<FixtureEntry> other = GameLikeEntries();
+    for (FixtureEntry& entry : other)
+        entry.Data = "other archive: " + entry.Data + entry.Data;
+    ArchiveRenamedOverNext = program / "update.pak";
+    WriteFile(ArchiveRenamedOverNext, BuildPak(other));
+    std::string error;
+    ASSERT_TRUE(UnpackResources({FakeBitmapSize, RenameArchiveOverWhileConverting}, error))
+        << error;
+    ASSERT_EQ(ArchiveRenamedOverNext, "") << "the archive was never replaced";
+    const fs::path root = ResourceRoot;
+    EXPECT_EQ(ListTree(root), GameLikeTree);
+    EXPECT_EQ(ReadFile(root / "res/Bitmaps/mouse.bmp"), std::string("BM\0\x01pointer", 11));
+    EXPECT_EQ(ReadFile(root / "res/Royal/AC.BMP"), "royal ace");
+    EXPECT_EQ(ReadFile(root / "res/Alten/10C.BMP"), "dondorf ten");
 }
 
 } // namespace

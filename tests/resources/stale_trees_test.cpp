@@ -5,6 +5,7 @@
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
 #include "resources/stale_trees.h"
+#include "support/own_mounts.h"
 
 #include <csignal>
 #include <sys/stat.h>
@@ -120,6 +121,34 @@ TEST_F(StaleTreesTest, OnlyThisUsersTreesOfEndedOwnersAreRemoved) {
         EXPECT_TRUE(fs::exists(folder / "res/Sounds/CARD_FLIP.WAV")) << folder;
     EXPECT_TRUE(fs::is_symlink(temp.Path() / ("hearts-" + ended + "-Qr90St")));
     EXPECT_TRUE(fs::is_regular_file(temp.Path() / ("hearts-" + ended + "-Uv12Wx")));
+}
+
+// A stale tree can hold a mount (a bind mount made inside it, a disk mounted there) or be one;
+// the sweep removes the tree's own files and never what another file system holds.
+TEST_F(StaleTreesTest, TheSweepNeverEntersAMount) {
+    const std::string ended = MarkOfAnEndedProcess();
+    const fs::path precious = LeftTree("precious");
+    const fs::path holding = LeftTree("hearts-" + ended + "-Mo12Un");
+    fs::create_directories(holding / "res/Bitmaps");
+    const fs::path mounted = temp.Path() / ("hearts-" + ended + "-Tm34Fs");
+    fs::create_directories(mounted);
+    const std::optional<std::string> failure = RunWithOwnMounts([&]() -> std::string {
+        if (std::string why = BindMount(precious.string(), (holding / "res/Bitmaps").string());
+            !why.empty())
+            return why;
+        if (std::string why = MountTmpfs(mounted.string(), 1 << 20); !why.empty()) return why;
+        WriteFile(mounted / "on-tmpfs", "kept");
+        RemoveStaleTrees(temp.Path().string());
+        std::string wrong;
+        if (fs::exists(holding / "res/Sounds")) wrong += " the tree's own files stayed;";
+        if (!fs::exists(holding / "res/Bitmaps/res/Sounds/CARD_FLIP.WAV"))
+            wrong += " the bind-mounted folder was emptied;";
+        if (!fs::exists(mounted / "on-tmpfs")) wrong += " the tree that is a mount was emptied;";
+        return wrong;
+    });
+    if (!failure) GTEST_SKIP() << "no mount namespace can be had here, so nothing can be mounted";
+    EXPECT_EQ(*failure, "");
+    EXPECT_TRUE(fs::exists(precious / "res/Sounds/CARD_FLIP.WAV"));
 }
 
 } // namespace

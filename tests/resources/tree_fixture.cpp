@@ -8,7 +8,11 @@
 std::vector<ConverterCall> ConverterCalls;
 bool FakeConverterFails = false;
 
-bool FakeConverter(const std::string& jpegPath, const std::string& bmpPath) {
+int64_t FakeBitmapSize(const std::vector<unsigned char>& jpeg) {
+    return 2 + static_cast<int64_t>(jpeg.size());
+}
+
+bool FakeConvert(const std::string& jpegPath, const std::string& bmpPath) {
     const std::string jpeg = ReadFile(jpegPath);
     ConverterCalls.push_back({jpegPath, bmpPath, jpeg});
     WriteFile(bmpPath, "BM" + jpeg);

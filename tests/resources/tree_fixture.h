@@ -2,6 +2,7 @@
 // A program folder holding res044.pak and a private $TMPDIR for the trees, for the tests of the
 // unpacking; and a stand-in picture converter that records its calls.
 
+#include "resources/resource_tree.h"
 #include "support/file_bytes.h"
 #include "support/pak_bytes.h"
 #include "support/scratch_folder.h"
@@ -19,7 +20,10 @@ struct ConverterCall {
 
 // Writes "BM" + the JPEG's bytes to the bitmap path and records the call; fails (after writing)
 // while FakeConverterFails is set.
-bool FakeConverter(const std::string& jpegPath, const std::string& bmpPath);
+bool FakeConvert(const std::string& jpegPath, const std::string& bmpPath);
+// The size of what FakeConvert writes.
+int64_t FakeBitmapSize(const std::vector<unsigned char>& jpeg);
+inline constexpr PictureConverter FakeConverter = {FakeBitmapSize, FakeConvert};
 extern std::vector<ConverterCall> ConverterCalls;
 extern bool FakeConverterFails;
 

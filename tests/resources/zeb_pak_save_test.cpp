@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -198,6 +202,79 @@ TEST_F(ZebPakSaveTest, ADanglingLinkIsNotWrittenThrough) {
     EXPECT_FALSE(pak.SaveFileFromPAK(1, link));
     EXPECT_EQ(pak.LastError(), "Cannot write " + link + ": " + std::strerror(EEXIST));
     EXPECT_FALSE(fs::exists(pointsTo));
+}
+
+// The extractor saves entries of hundreds of megabytes. A Ctrl+C, a kill or a closed terminal at
+// any moment of it removes what was being written and leaves a file that was there as it was.
+// The save runs in a child beside an idle thread, as the toolkit's threads are beside the window,
+// and the signal comes at seeded moments once the copy is under way.
+TEST(ZebPakSaveSignalTest, ASignalDuringASaveRemovesTheCopyAndLeavesTheOldFile) {
+    ScratchFolder scratch;
+    const std::string archive = scratch / "big.pak";
+    constexpr int32_t EntrySize = 256 << 20;
+    {
+        // The entry is a hole: quick to make and to read, while its copy is written in full.
+        WriteFile(archive,
+                  PakHeaderBytes(12, 64) + DirectoryRecord("Sounds_BIG.WAV", 76, EntrySize));
+        std::filesystem::resize_file(archive, 76 + std::uintmax_t(EntrySize));
+    }
+    const std::string target = scratch / "saved.wav";
+    std::mt19937 pick(20261219);
+    std::uniform_int_distribution<int> delayMs(0, 40);
+    for (int round = 0; round < 8; ++round) {
+        const bool replacing = round % 2 == 1;
+        const int signal = std::array{SIGINT, SIGTERM, SIGHUP, SIGQUIT}[round / 2];
+        SCOPED_TRACE(std::string(strsignal(signal)) + (replacing ? ", replacing" : ", new file"));
+        if (replacing) WriteFile(target, "the old file");
+        const pid_t child = fork();
+        if (child == 0) {
+            std::thread([] {
+                for (;;)
+                    pause();
+            }).detach();
+            zebPAK pak;
+            _exit(pak.OpenQ2Pak(archive) && pak.SaveFileFromPAK(0, target) ? 0 : 3);
+        }
+        // Once the copy has a few megabytes, so the signal falls inside it.
+        const auto copying = [&] {
+            for (const std::string& name : ListTree(scratch.Path()))
+                if (name != "big.pak" &&
+                    std::filesystem::file_size(scratch.Path() / name) > 4 << 20)
+                    return true;
+            return false;
+        };
+        for (int wait = 0; wait < 10000 && !copying(); ++wait)
+            usleep(500);
+        usleep(static_cast<useconds_t>(delayMs(pick)) * 1000);
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+            << "status " << status << ": the save ended before the signal";
+        const std::vector<std::string> left = ListTree(scratch.Path());
+        if (replacing) {
+            EXPECT_EQ(left, (std::vector<std::string>{"big.pak", "saved.wav"}));
+            EXPECT_EQ(ReadFile(target), "the old file");
+        } else {
+            EXPECT_EQ(left, std::vector<std::string>{"big.pak"});
+        }
+        std::filesystem::remove(target);
+    }
+}
+
+// Run by root (an administrator saving into a user's folder), the copy that replaces a file
+// keeps that file's owner and group.
+TEST_F(ZebPakSaveTest, AReplacedFileKeepsItsOwnerWhenRootSavesIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const std::string target = scratch / "users-file";
+    WriteFile(target, "theirs");
+    ASSERT_EQ(chown(target.c_str(), 65534, 65533), 0);
+    ASSERT_TRUE(pak.SaveFileFromPAK(1, target)) << pak.LastError();
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65533u);
+    EXPECT_EQ(ReadFile(target), "ace");
 }
 
 } // namespace

@@ -301,7 +301,7 @@ TEST_F(ZebPakTest, TheParserOfBytesAgreesWithTheFileReader) {
     }
 }
 
-TEST_F(ZebPakTest, AnArchiveThatShrankOrVanishedAfterOpeningFailsTheCopyAndTheReadCleanly) {
+TEST_F(ZebPakTest, AnArchiveCutShortAfterOpeningFailsTheCopyAndTheReadCleanly) {
     std::string bytes = BuildPak(ThreeEntries());
     const std::string path = Archive(bytes);
     ASSERT_TRUE(pak.OpenQ2Pak(path));
@@ -313,11 +313,45 @@ TEST_F(ZebPakTest, AnArchiveThatShrankOrVanishedAfterOpeningFailsTheCopyAndTheRe
     EXPECT_NE(pak.LastError().find("past the end"), std::string::npos) << pak.LastError();
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FALSE(pak.ReadEntry(0, read));
+}
 
-    std::filesystem::remove(path);
-    EXPECT_FALSE(pak.SaveFileFromPAK(0, out));
-    EXPECT_FALSE(std::filesystem::exists(out));
-    EXPECT_FALSE(pak.ReadEntry(0, read));
+TEST_F(ZebPakTest, AReadWithALimitGivesTheEntrysStartOnly) {
+    ASSERT_TRUE(pak.OpenQ2Pak(Archive(BuildPak({{"Bitmaps_Back_800x600.jpg", "header, scans"}}))));
+    for (const auto& [limit, expected] : std::vector<std::pair<std::size_t, std::string>>{
+             {0, ""}, {6, "header"}, {13, "header, scans"}, {1000, "header, scans"}}) {
+        std::vector<unsigned char> read;
+        ASSERT_TRUE(pak.ReadEntry(0, read, limit)) << limit;
+        EXPECT_EQ(std::string(read.begin(), read.end()), expected) << limit;
+    }
+}
+
+// Whatever happens to the archive's name after it was opened, its entries are the bytes that
+// were there then: another archive renamed over it, or the file removed.
+TEST_F(ZebPakTest, AnArchiveRenamedOverOrRemovedAfterOpeningIsStillReadAsItWas) {
+    const std::vector<FixtureEntry> original = {{"Sounds_A.WAV", "original bytes"}, {"b", "bb"}};
+    const std::vector<FixtureEntry> other = {{"Sounds_A.WAV", "OTHER BYTES!!!"}, {"b", "XX"}};
+    const std::string path = Archive(BuildPak(original));
+    const std::string replacement = scratch / "replacement.pak";
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "renamed over");
+        ASSERT_TRUE(pak.OpenQ2Pak(path));
+        if (removed) {
+            std::filesystem::remove(path);
+        } else {
+            WriteFile(replacement, BuildPak(other));
+            std::filesystem::rename(replacement, path);
+        }
+        for (int32_t i = 0; i <= pak.NumEntrys(); ++i) {
+            const std::string expected = original[std::size_t(i)].Data;
+            std::vector<unsigned char> read;
+            ASSERT_TRUE(pak.ReadEntry(i, read)) << i;
+            EXPECT_EQ(std::string(read.begin(), read.end()), expected) << i;
+            const std::string out = scratch / ("out" + std::to_string(i));
+            ASSERT_TRUE(pak.SaveFileFromPAK(i, out)) << pak.LastError();
+            EXPECT_EQ(ReadFile(out), expected) << i;
+        }
+        Archive(BuildPak(original));
+    }
 }
 
 TEST_F(ZebPakTest, AnOutputPathThatCannotBeWrittenFails) {

@@ -24,7 +24,7 @@ bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::s
 bool UnpackAndStartUp(std::string& error) {
     // As StartGame does: the tree goes with the shutdown, even one in the middle of the start-up.
     AtShutdown(DeleteResourceTree);
-    if (!UnpackResources(ConvertJpegToBmp, error)) return false;
+    if (!UnpackResources(JpegToBmp, error)) return false;
     try {
         GameStartUp();
     } catch (const ShutdownReported& ending) {
