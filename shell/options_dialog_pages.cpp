@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -156,6 +157,29 @@ QFrame* frmStartup::NewPage(int index) {
     return page;
 }
 
+namespace {
+
+// A page whose lines may outgrow it: they lie on a sheet that scrolls inside the page, so every
+// line is whole and the ones below are a scroll away.
+QWidget* ScrolledSheet(QFrame* page) {
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(page->objectName() + "Scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* sheet = new QWidget;
+    sheet->setObjectName(page->objectName() + "Sheet");
+    scroll->setWidget(sheet);
+    scroll->viewport()->setAutoFillBackground(false);
+    sheet->setAutoFillBackground(false);
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scroll);
+    return sheet;
+}
+
+} // namespace
+
 QFrame* frmStartup::BuildDeckPage() {
     QFrame* page = NewPage(0);
     auto* grid = new QGridLayout(page);
@@ -188,11 +212,13 @@ QFrame* frmStartup::BuildDeckPage() {
 
 QFrame* frmStartup::BuildKeysPage() {
     QFrame* page = NewPage(1);
-    auto* column = new QVBoxLayout(page);
+    QWidget* sheet = ScrolledSheet(page);
+    auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(8, 4, 8, 4);
     column->setSpacing(2);
     for (const char* text : KeyTexts)
-        column->addWidget(WrappedLabel(text, page));
+        column->addWidget(WrappedLabel(text, sheet));
+    column->addStretch(1);
     return page;
 }
 
@@ -244,36 +270,37 @@ QFrame* frmStartup::BuildLicencePage() {
 
 QFrame* frmStartup::BuildOptionsPage() {
     QFrame* page = NewPage(5);
-    auto* grid = new QGridLayout(page);
+    QWidget* sheet = ScrolledSheet(page);
+    auto* grid = new QGridLayout(sheet);
     grid->setContentsMargins(6, 2, 6, 2);
     grid->setVerticalSpacing(3);
     std::array<QCheckBox**, 4> boxes{&Check6, &Check5, &Check4, &Check3};
     for (int i = 0; i < int(boxes.size()); ++i) {
-        auto* box = new QCheckBox(RuleOptions[i].Caption, page);
+        auto* box = new QCheckBox(RuleOptions[i].Caption, sheet);
         box->setObjectName(RuleOptions[i].Box);
         *boxes[i] = box;
-        auto* explanation = WrappedLabel(RuleOptions[i].Explanation, page);
+        auto* explanation = WrappedLabel(RuleOptions[i].Explanation, sheet);
         explanation->setObjectName(QString(RuleOptions[i].Box) + "Explanation");
         grid->addWidget(box, i, 0, Qt::AlignTop);
         grid->addWidget(explanation, i, 1, Qt::AlignTop);
     }
     // The game's own choices, two to a line below the rules; they explain themselves on hovering.
-    CheckTableInfo = new QCheckBox("Show names and scores on the table", page);
+    CheckTableInfo = new QCheckBox("Show names and scores on the table", sheet);
     CheckTableInfo->setObjectName("CheckTableInfo");
     CheckTableInfo->setChecked(true);
     CheckTableInfo->setToolTip("Each seat's name, match total and points of the deal beside its "
                                "cards, whose turn it is, where the pass goes and why a card "
                                "cannot be played.");
-    ExpertBox = new QCheckBox("Expert computer players", page);
+    ExpertBox = new QCheckBox("Expert computer players", sheet);
     ExpertBox->setObjectName("ExpertPlayers");
     ExpertBox->setToolTip("The three computer players search every card and pass by playing "
                           "the deal out many times.");
-    RotatePassBox = new QCheckBox("Pass left, right, across, then hold", page);
+    RotatePassBox = new QCheckBox("Pass left, right, across, then hold", sheet);
     RotatePassBox->setObjectName("RotatePassBox");
     RotatePassBox->setToolTip("The three cards go left in the first deal, right in the second and "
                               "across in the third; in the fourth nobody passes. Then again "
                               "(Koupes never passes).");
-    HurryDealBox = new QCheckBox("Deal at a click", page);
+    HurryDealBox = new QCheckBox("Deal at a click", sheet);
     HurryDealBox->setObjectName("HurryDealBox");
     HurryDealBox->setChecked(true);
     HurryDealBox->setToolTip("While the cards are dealt, a left click, Space or Enter puts them "
@@ -286,6 +313,7 @@ QFrame* frmStartup::BuildOptionsPage() {
     ownChoices->setColumnStretch(2, 1);
     grid->addLayout(ownChoices, int(boxes.size()), 0, 1, 2);
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(int(boxes.size()) + 1, 1);
     connect(Check6, &QCheckBox::toggled, this, &frmStartup::Check6Click);
     return page;
 }
