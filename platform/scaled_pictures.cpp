@@ -50,6 +50,8 @@ struct TwinJob {
     std::unique_ptr<std::atomic<int>[]> Result;
     std::atomic<std::size_t> Next{0};
     std::atomic<std::size_t> Finished{0};
+    // Set when the twins are no longer wanted: the threads leave at the next row.
+    std::atomic<bool> Stop{false};
     std::vector<std::thread> Threads;
 };
 
@@ -68,11 +70,12 @@ double ContentHeight(int classicHeight) {
     return classicHeight * Store.Scale.ScaleY();
 }
 
-bool FillTwin(const HdPicture& twin, SDL_Surface* into) {
+bool FillTwin(const HdPicture& twin, SDL_Surface* into, const std::atomic<bool>& stop) {
     const double w = ContentWidth(twin.ClassicWidth), h = ContentHeight(twin.ClassicHeight);
     std::vector<unsigned char> bytes;
-    SDL_Surface* decoded = ReadHdPicture(twin, bytes) ? DecodeHdPicture(bytes, w, h) : nullptr;
-    const bool filled = ScalePictureInto(decoded, into, w, h);
+    SDL_Surface* decoded =
+        ReadHdPicture(twin, bytes) ? DecodeHdPicture(bytes, w, h, stop) : nullptr;
+    const bool filled = ScalePictureInto(decoded, into, w, h, &stop);
     SDL_FreeSurface(decoded);
     return filled;
 }
@@ -156,19 +159,28 @@ void EndJob() {
     if (Store.Job == nullptr) return;
     for (std::thread& t : Store.Job->Threads)
         t.join();
+    // Twins a stopped job never took fail.
+    for (std::size_t i = 0; i < Store.Job->Twins.size(); ++i)
+        if (Store.Job->Result[i] == 0) Store.Job->Result[i] = 2;
     for (const std::shared_ptr<const HdPicture>& twin : Store.Job->Twins)
         Poll(Store.Pictures[{twin.get(), false}]);
     Store.Job.reset();
 }
 
+// The same, the threads first told to leave what they do: the twins not made by then fail.
+void StopJob() {
+    if (Store.Job != nullptr) Store.Job->Stop = true;
+    EndJob();
+}
+
 constexpr std::size_t MostTwinThreads = 4;
 
 void RunJob(TwinJob& job) {
-    for (std::size_t i = job.Next++; i < job.Twins.size(); i = job.Next++) {
+    for (std::size_t i = job.Next++; i < job.Twins.size() && !job.Stop; i = job.Next++) {
         bool filled = false;
         // Out of memory here fails this twin alone: it is drawn from the small picture.
         try {
-            filled = FillTwin(*job.Twins[i], job.Into[i]);
+            filled = FillTwin(*job.Twins[i], job.Into[i], job.Stop);
         } catch (const std::bad_alloc&) {
         }
         job.Result[i].store(filled ? 1 : 2, std::memory_order_release);
@@ -198,7 +210,7 @@ void StartJob(std::vector<std::shared_ptr<const HdPicture>> twins, std::vector<S
 }
 
 void ForgetAll() {
-    EndJob();
+    StopJob();
     for (auto& [key, picture] : Store.Pictures)
         Release(picture);
     Store.Pictures.clear();
@@ -271,6 +283,10 @@ bool ScaledPicturesReady(const std::vector<DrawStep>& steps) {
 
 void WaitForScaledPictures() {
     EndJob();
+}
+
+void StopScaledPictures() {
+    StopJob();
 }
 
 bool AllTwinsMade() {

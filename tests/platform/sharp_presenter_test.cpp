@@ -12,6 +12,7 @@
 #include "platform/screen_mapping.h"
 #include "platform/surfaces.h"
 #include "support/pak_bytes.h"
+#include "support/scan_jpeg.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -157,13 +158,17 @@ TEST(SharpPresenter, APictureWithATwinIsDrawnFromItAndFromItselfWhenTheTwinIsBro
     }
     std::ifstream in(png, std::ios::binary);
     const std::string twinBytes{std::istreambuf_iterator<char>(in), {}};
-    WritePak(folder.Path + "hd.pak",
-             {{"Bitmaps_good.png", twinBytes}, {"Bitmaps_bad.png", "not a picture at all"}});
+    // A JPEG whose data ends before its last rows: libjpeg only warns, and would make them grey.
+    const std::string cut = ScanJpeg::Progressive(400, 400, 10);
+    WritePak(folder.Path + "hd.pak", {{"Bitmaps_good.png", twinBytes},
+                                      {"Bitmaps_bad.png", "not a picture at all"},
+                                      {"Bitmaps_cut.jpg", cut.substr(0, cut.size() * 2 / 3)}});
     std::string problem;
     ASSERT_TRUE(OpenHdArt(folder.Path + "hd.pak", problem)) << problem;
 
     for (const auto& [file, shown] : {std::pair<std::string, uint32_t>{"good.bmp", 0x0000FF},
                                       {"bad.bmp", Expanded(Red)},
+                                      {"cut.bmp", Expanded(Red)},
                                       {"none.bmp", Expanded(Red)}}) {
         SCOPED_TRACE(file);
         Screen screen(1600, 1200);
@@ -183,4 +188,25 @@ TEST(SharpPresenter, APictureWithATwinIsDrawnFromItAndFromItselfWhenTheTwinIsBro
     EXPECT_FALSE(OpenHdArt(png, problem));
     EXPECT_NE(problem.find("twin.png"), std::string::npos) << problem;
     EXPECT_EQ(FindHdPicture("res/Bitmaps/good.bmp"), nullptr);
+}
+
+// A twin can take its thread a second to make (the biggest the game takes): when the game ends,
+// the threads leave it at the next row, and the twin is drawn from the small picture.
+TEST(SharpPresenter, TwinsBeingMadeAreGivenUpAtTheNextRowWhenAsked) {
+    TempFolder folder;
+    WritePak(folder.Path + "hd.pak", {{"Bitmaps_slow.jpg", ScanJpeg::Progressive(4096, 4096, 12)}});
+    std::string problem;
+    ASSERT_TRUE(OpenHdArt(folder.Path + "hd.pak", problem)) << problem;
+    Screen screen(1600, 1200);
+    Owned table(CreateSurface(TableW, TableH));
+    Owned picture(SolidSurface(10, 10, Red));
+    AttachHdPicture(picture.S, "res/Bitmaps/slow.bmp");
+    RecordFrame(table.S, {{picture.S, {{0, 0, 10, 10}, 50, 50}}});
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+    EXPECT_FALSE(AllTwinsMade());
+    StopScaledPictures();
+    EXPECT_TRUE(AllTwinsMade());
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+    EXPECT_EQ(screen.At(110, 110), Expanded(Red));
+    CloseHdArt();
 }
