@@ -53,6 +53,14 @@ struct TwinJob {
     // Set when the twins are no longer wanted: the threads leave at the next row.
     std::atomic<bool> Stop{false};
     std::vector<std::thread> Threads;
+
+    // A process that ends by exit() from elsewhere (a toolkit that lost its display) destroys
+    // a job still running: its threads are stopped and waited for, never left running.
+    ~TwinJob() {
+        Stop = true;
+        for (std::thread& t : Threads)
+            if (t.joinable()) t.join();
+    }
 };
 
 struct ScaledStore {
