@@ -3,6 +3,7 @@
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/picture_scaling.h"
+#include "platform/picture_size.h"
 #include "platform/surface_record.h"
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -78,11 +81,36 @@ double ContentHeight(int classicHeight) {
     return classicHeight * Store.Scale.ScaleY();
 }
 
+// The archive's twins are four times the small picture, more than any screen draws them at.
+constexpr double TwinTimes = 4;
+
+// A twin far larger than it is drawn (more than four times the small picture and more than
+// twice its size on the screen) is refused before it is decoded: decoded, it would take its
+// thread's memory for pixels that are averaged away. Said once on stderr, by its entry's name.
+bool TwinSizeFits(const HdPicture& twin, const std::vector<unsigned char>& bytes, double w,
+                  double h) {
+    PictureHeader header;
+    std::string problem;
+    if (!ReadPictureHeaderOfBytes(bytes.data(), bytes.size(), header, problem)) return true;
+    const double mostW = std::max(TwinTimes * twin.ClassicWidth, 2 * w);
+    const double mostH = std::max(TwinTimes * twin.ClassicHeight, 2 * h);
+    if (header.Width <= mostW && header.Height <= mostH) return true;
+    std::fprintf(
+        stderr,
+        "hearts: the sharp picture %s is %s pixels, far more than the %s it is drawn at; "
+        "the small picture "
+        "is drawn instead.\n",
+        twin.Entry.c_str(), SizeText(header.Width, header.Height).c_str(),
+        SizeText(static_cast<int64_t>(std::ceil(w)), static_cast<int64_t>(std::ceil(h))).c_str());
+    return false;
+}
+
 bool FillTwin(const HdPicture& twin, SDL_Surface* into, const std::atomic<bool>& stop) {
     const double w = ContentWidth(twin.ClassicWidth), h = ContentHeight(twin.ClassicHeight);
     std::vector<unsigned char> bytes;
-    SDL_Surface* decoded =
-        ReadHdPicture(twin, bytes) ? DecodeHdPicture(bytes, w, h, stop) : nullptr;
+    SDL_Surface* decoded = ReadHdPicture(twin, bytes) && TwinSizeFits(twin, bytes, w, h)
+                               ? DecodeHdPicture(bytes, w, h, stop)
+                               : nullptr;
     const bool filled = ScalePictureInto(decoded, into, w, h, &stop);
     SDL_FreeSurface(decoded);
     return filled;

@@ -70,10 +70,13 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
     // allocation fails.
     const std::size_t bytes = static_cast<std::size_t>(header.Width * header.Height) * 2;
     if (KeptBytes() + bytes > DecodedPictureBudget) {
-        error = {ErrOutOfMemory,
-                 "Out of memory: " + file + " is " + SizeText(header.Width, header.Height) +
-                     " pixels, which would take the pictures in memory past the " +
-                     std::to_string(DecodedPictureBudget >> 20) + " MB the game keeps for them"};
+        // The tree is gone by the time the player reads this: the entry is named as the
+        // archive has it.
+        error = {ErrOutOfMemory, "Out of memory: " + ArchiveNameOfFile(file) + " is " +
+                                     SizeText(header.Width, header.Height) +
+                                     " pixels, which would take the pictures in memory past the " +
+                                     std::to_string(DecodedPictureBudget >> 20) +
+                                     " MB the game keeps for them"};
         return false;
     }
     SDL_Surface* loaded = LoadAs(file, header.Format);

@@ -67,8 +67,10 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
         {"card faces each within the limit and together over the budget", IsFirstDecksFace, 52,
          Rle8Bitmap(4000, 4000),
          "Error in function CreateSurfaceFromFile() \r\nError Number: 7\r\nOut of memory: ",
-         ".BMP is 4000 x 4000 pixels, which would take the pictures in memory past the 128 MB the "
-         "game keeps for them"},
+         // Named by its entry and archive, not by the tree it came from, which is gone.
+         ".BMP in " + GameDir +
+             "/res044.pak is 4000 x 4000 pixels, which would take the pictures "
+             "in memory past the 128 MB the game keeps for them"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
