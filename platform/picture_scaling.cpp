@@ -118,12 +118,12 @@ SDL_Surface* DecodeJpegAtLeast(const std::vector<unsigned char>& bytes, double s
     return decoded;
 }
 
-// A reader of `bytes` in memory whose reads fail once `stop` is set: the PNG decoder reads a
-// few kilobytes at a time and gives up at the first read that fails.
 SDL_RWops* MemoryOf(SDL_RWops* reader) {
     return static_cast<SDL_RWops*>(reader->hidden.unknown.data1);
 }
 
+// A reader of `bytes` in memory whose reads fail once `stop` is set: the PNG decoder reads a
+// few kilobytes at a time and gives up at the first read that fails.
 SDL_RWops* StoppableReader(const std::vector<unsigned char>& bytes, const std::atomic<bool>& stop) {
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_RWops* reader = memory != nullptr ? SDL_AllocRW() : nullptr;
@@ -246,12 +246,15 @@ bool ScalePictureInto(SDL_Surface* from, SDL_Surface* scaled, double contentW, d
         reconstruct(sy), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
     pixman_image_set_filter(source, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, filter, count);
     std::free(filter);
-    // Row by row, to stop at the next row when asked; each target pixel is made from the
-    // source alone, so the rows come out as the whole would.
+    // A few rows at a time, to stop soon when asked (each call costs pixman a set-up of its
+    // own); each target pixel is made from the source alone, so the bands come out as the
+    // whole would.
+    constexpr int Band = 8;
     int y = 0;
-    for (; y < height && !Stopped(stop); ++y)
+    for (; y < height && !Stopped(stop); y += Band)
         pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, y, 0, 0, 0, y, width,
-                                 1);
+                                 std::min(Band, height - y));
+    y = std::min(y, height);
     pixman_image_unref(source);
     pixman_image_unref(target);
     return y == height && Unpremultiply(scaled, stop);
