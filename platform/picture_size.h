@@ -19,6 +19,11 @@ inline constexpr int64_t MaxPictureSide = 4096;
 inline constexpr int64_t MaxJpegScans = 100;
 inline constexpr int64_t MaxJpegScanPixels = 12 * MaxPictureSide * MaxPictureSide;
 
+// The largest table, the 1024 x 768 screen mode: no picture of the game's own is drawn larger
+// (the background fills it; cards, font strips, the score page and the lines are far smaller).
+inline constexpr int64_t MaxTableWidth = 1024;
+inline constexpr int64_t MaxTableHeight = 768;
+
 enum class PictureFormat { Bmp, Png, Jpeg };
 
 struct PictureHeader {

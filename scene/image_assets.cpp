@@ -55,7 +55,7 @@ void MakeFocusFrame(const std::string& deck) {
            ReadPixel(Images.PassMarkFrame, markWidth, height / 2) != Magenta565)
         ++markWidth;
     const int band = 2 * std::max(markWidth, 1);
-    Images.FocusFrame = CreateSurface(width, height);
+    Images.FocusFrame = CreatePictureSurface(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool onCard = ReadPixel(Images.CardBack, x, y) != Magenta565;

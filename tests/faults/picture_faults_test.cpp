@@ -63,14 +63,26 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
          [](const std::string& jpeg) { return PictureBytes::WithJpegSize(jpeg, 20000, 20000); },
          "Cannot unpack the game's resources. ",
          "Cannot convert the background Bitmaps_Back_800x600.jpg of "},
-        // 32 MB each when decoded: the fourth face takes the kept pictures past the budget.
-        {"card faces each within the limit and together over the budget", IsFirstDecksFace, 52,
-         Rle8Bitmap(4000, 4000),
+        {"handwriting strip wider than the table", Named("fntFonts_fntHandParker.bmp"), 1,
+         Rle8Bitmap(2000, 135),
+         "Error in function clsDXBitmapFont.CreateSpriteFromFile() \r\nError Number: "
+         "481\r\nInvalid picture: ",
+         "fntFonts_fntHandParker.bmp in " + GameDir +
+             "/res044.pak is 2000 x 135 pixels, larger than the 1024 x 768 table the game draws "
+             "it on"},
+        {"every card face of the first deck taller than the table", IsFirstDecksFace, 52,
+         Rle8Bitmap(108, 4000),
+         "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
+         ".BMP in " + GameDir + "/res044.pak is 108 x 4000 pixels, larger than the 1024 x 768"},
+        // 1.4 MB each, held twice (the kept picture and the game's copy): a face about the
+        // fifteenth takes the pictures past the budget.
+        {"card faces each within the table and together over the budget", IsFirstDecksFace, 52,
+         Rle8Bitmap(1000, 700),
          "Error in function CreateSurfaceFromFile() \r\nError Number: 7\r\nOut of memory: ",
          // Named by its entry and archive, not by the tree it came from, which is gone.
          ".BMP in " + GameDir +
-             "/res044.pak is 4000 x 4000 pixels, which would take the pictures "
-             "in memory past the 128 MB the game keeps for them"},
+             "/res044.pak is 1000 x 700 pixels, which would take the pictures "
+             "in memory past the 48 MB the game keeps for them"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
