@@ -63,7 +63,20 @@ SDL_Surface* LoadAs(const std::string& file, PictureFormat format) {
     return loaded;
 }
 
-bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error) {
+// Nothing the game draws is larger than what it draws it as: such a picture would never be drawn
+// at all (a blit reaching outside the back buffer is rejected), or would only make its sharp twin
+// the bigger, and is refused before it is decoded.
+bool WithinBound(const std::string& file, int64_t width, int64_t height, const PictureBound& bound,
+                 PictureError& error) {
+    if (width <= bound.Width && height <= bound.Height) return true;
+    error = {ErrInvalidPicture, "Invalid picture: " + ArchiveNameOfFile(file) + " is " +
+                                    SizeText(width, height) + " pixels, larger than the " +
+                                    SizeText(bound.Width, bound.Height) + " " + bound.Drawn};
+    return false;
+}
+
+bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error,
+                   const PictureBound& bound) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         // The tree is gone by the time the player reads this: the entry is named as the
@@ -77,16 +90,7 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
         error = {ErrInvalidPicture, refusal};
         return false;
     }
-    // Nothing the game draws is larger than the table: such a picture would never be drawn at all
-    // (a blit reaching outside the back buffer is rejected), only held.
-    if (header.Width > MaxTableWidth || header.Height > MaxTableHeight) {
-        error = {ErrInvalidPicture, "Invalid picture: " + ArchiveNameOfFile(file) + " is " +
-                                        SizeText(header.Width, header.Height) +
-                                        " pixels, larger than the " +
-                                        SizeText(MaxTableWidth, MaxTableHeight) +
-                                        " table the game draws it on"};
-        return false;
-    }
+    if (!WithinBound(file, header.Width, header.Height, bound, error)) return false;
     const std::size_t pixels = static_cast<std::size_t>(header.Width * header.Height);
     if (HeldBytes + pixels * DecodingBytesPerPixel > DecodedPictureBudget) {
         error = OverBudget(file, header.Width, header.Height);
@@ -116,11 +120,15 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
 }
 
 // The kept picture of `file`, decoded first when it is not kept yet; nullptr on failure.
-std::shared_ptr<DxSurface> KeptPicture(const std::string& file, PictureError& error) {
+std::shared_ptr<DxSurface> KeptPicture(const std::string& file, PictureError& error,
+                                       const PictureBound& bound = {}) {
     const auto kept = KeptPictures.find(file);
-    if (kept != KeptPictures.end()) return kept->second;
+    if (kept != KeptPictures.end())
+        return WithinBound(file, kept->second->Width, kept->second->Height, bound, error)
+                   ? kept->second
+                   : nullptr;
     auto decoded = std::make_shared<DxSurface>();
-    if (!DecodePicture(file, *decoded, error)) return nullptr;
+    if (!DecodePicture(file, *decoded, error, bound)) return nullptr;
     KeptPictures.emplace(file, decoded);
     // Kept until the shutdown drops them.
     AtShutdown(ForgetPictures);
@@ -202,8 +210,9 @@ SurfaceHandle CreatePictureSurface(int width, int height) {
     return s;
 }
 
-bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error) {
-    const std::shared_ptr<DxSurface> kept = KeptPicture(file, error);
+bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error,
+                        const PictureBound& bound) {
+    const std::shared_ptr<DxSurface> kept = KeptPicture(file, error, bound);
     if (kept == nullptr) return false;
     if (HeldBytes + kept->Budget.Bytes > DecodedPictureBudget) {
         error = OverBudget(file, kept->Width, kept->Height);
@@ -230,10 +239,11 @@ bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surf
     return true;
 }
 
-void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool /*UseVidMem*/) {
+void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool /*UseVidMem*/,
+                           const PictureBound& bound) {
     SurfaceHandle loaded = nullptr;
     PictureError error;
-    if (!LoadPictureSurface(file, loaded, error))
+    if (!LoadPictureSurface(file, loaded, error, bound))
         ShutdownDX(ErrorBoxText("CreateSurfaceFromFile", error.Number, error.Description));
     ReleaseSurface(surface);
     surface = loaded;

@@ -3,6 +3,7 @@
 // files, with an optional source colour key.
 
 #include "platform/dx_types.h"
+#include "platform/picture_size.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,15 +38,24 @@ std::size_t PictureBytesHeld();
 // pictures (the focus frame); nullptr when it cannot be made.
 SurfaceHandle CreatePictureSurface(int width, int height);
 
+// The largest a picture may be for what the game draws it as, and the words that say so in a
+// refusal ("larger than the 1024 x 768 table the game draws it on").
+struct PictureBound {
+    int64_t Width = MaxTableWidth;
+    int64_t Height = MaxTableHeight;
+    std::string Drawn = "table the game draws it on";
+};
+
 // Loads a picture file into a new surface of the picture's own size. Every picture read is kept
 // decoded in memory, and a later load of the same path is served from there: the images can be
 // rebuilt after a lost display even though the resource tree is gone by then.
 // Only a BMP, PNG or JPEG file is read, and its size is taken from its header first: a picture
-// of more than MaxPictureSide (platform/picture_size.h) either way, or larger than the table
-// (MaxTableWidth x MaxTableHeight), is refused before anything is decoded (ErrInvalidPicture),
+// of more than MaxPictureSide (platform/picture_size.h) either way, or larger than `bound` (the
+// table unless the caller knows better), is refused before anything is decoded (ErrInvalidPicture),
 // and so is one that would take the pictures held past DecodedPictureBudget (ErrOutOfMemory).
 // On failure `surface` is left alone and `error` says why.
-bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error);
+bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error,
+                        const PictureBound& bound = {});
 
 // The kept picture itself rather than a copy, for pictures that are only ever read from (the
 // font strips): every caller that loads the same path shares one surface, which lives on as long
@@ -57,7 +67,8 @@ bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surf
 // The loader the image loading uses: replaces (and releases) what `surface` held; a picture
 // that cannot be loaded ends the game with "Error in function CreateSurfaceFromFile() ".
 // `UseVidMem` is accepted for the options' sake; every surface lives in system memory.
-void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool UseVidMem);
+void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool UseVidMem,
+                           const PictureBound& bound = {});
 
 void ReleaseSurface(SurfaceHandle& surface);
 

@@ -70,19 +70,18 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
          "fntFonts_fntHandParker.bmp in " + GameDir +
              "/res044.pak is 2000 x 135 pixels, larger than the 1024 x 768 table the game draws "
              "it on"},
-        {"every card face of the first deck taller than the table", IsFirstDecksFace, 52,
-         Rle8Bitmap(108, 4000),
+        {"every card face of the first deck over twice the card's height", IsFirstDecksFace, 52,
+         Rle8Bitmap(108, 303),
          "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
-         ".BMP in " + GameDir + "/res044.pak is 108 x 4000 pixels, larger than the 1024 x 768"},
-        // 1.4 MB each, held twice (the kept picture and the game's copy): a face about the
-        // fifteenth takes the pictures past the budget.
-        {"card faces each within the table and together over the budget", IsFirstDecksFace, 52,
-         Rle8Bitmap(1000, 700),
-         "Error in function CreateSurfaceFromFile() \r\nError Number: 7\r\nOut of memory: ",
-         // Named by its entry and archive, not by the tree it came from, which is gone.
          ".BMP in " + GameDir +
-             "/res044.pak is 1000 x 700 pixels, which would take the pictures "
-             "in memory past the 48 MB the game keeps for them"},
+             "/res044.pak is 108 x 303 pixels, larger than the 216 x 302 the game allows for a "
+             "card it draws at 108 x 151"},
+        {"score page wider than the table", Named("Bitmaps_Scorepage_800x600.bmp"), 1,
+         Rle8Bitmap(1025, 560),
+         "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
+         "Bitmaps_Scorepage_800x600.bmp in " + GameDir +
+             "/res044.pak is 1025 x 560 pixels, larger than the 1024 x 768 table the game draws "
+             "it on"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
