@@ -232,8 +232,8 @@ bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, Picture
 }
 
 bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surface,
-                       PictureError& error) {
-    std::shared_ptr<DxSurface> kept = KeptPicture(file, error);
+                       PictureError& error, const PictureBound& bound) {
+    std::shared_ptr<DxSurface> kept = KeptPicture(file, error, bound);
     if (kept == nullptr) return false;
     surface = std::move(kept);
     return true;

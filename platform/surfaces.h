@@ -26,7 +26,7 @@ SurfaceHandle CreateSurface(int width, int height);
 // The bytes the classic pictures may hold at once: every kept picture, every copy of one (a
 // picture loaded twice is held twice), the surfaces made from them, and the decoder's own copy
 // while a picture is converted. Measured on the game's own archive with every copy counted, the
-// 1024 x 768 deck holds at most 11 MB and the others less; the budget stands well above that and
+// deck the game starts with holds at most 7.0 MB; the budget stands well above that and
 // still keeps a hostile archive from filling the machine's memory one acceptable picture after
 // another.
 inline constexpr std::size_t DecodedPictureBudget = std::size_t{48} << 20;
@@ -62,7 +62,7 @@ bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, Picture
 // as one of them holds it, ForgetPictures or not. A colour key set on it is set for them all.
 // Loads and fails like LoadPictureSurface.
 bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surface,
-                       PictureError& error);
+                       PictureError& error, const PictureBound& bound = {});
 
 // The loader the image loading uses: replaces (and releases) what `surface` held; a picture
 // that cannot be loaded ends the game with "Error in function CreateSurfaceFromFile() ".

@@ -63,13 +63,13 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
          [](const std::string& jpeg) { return PictureBytes::WithJpegSize(jpeg, 20000, 20000); },
          "Cannot unpack the game's resources. ",
          "Cannot convert the background Bitmaps_Back_800x600.jpg of "},
-        {"handwriting strip wider than the table", Named("fntFonts_fntHandParker.bmp"), 1,
+        {"handwriting strip wider than its cells", Named("fntFonts_fntHandParker.bmp"), 1,
          Rle8Bitmap(2000, 135),
          "Error in function clsDXBitmapFont.CreateSpriteFromFile() \r\nError Number: "
          "481\r\nInvalid picture: ",
          "fntFonts_fntHandParker.bmp in " + GameDir +
-             "/res044.pak is 2000 x 135 pixels, larger than the 1024 x 768 table the game draws "
-             "it on"},
+             "/res044.pak is 2000 x 135 pixels, larger than the 380 x 324 a strip of 20 cells of "
+             "19 x 27 a row can use"},
         {"every card face of the first deck over twice the card's height", IsFirstDecksFace, 52,
          Rle8Bitmap(108, 303),
          "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
