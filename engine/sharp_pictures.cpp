@@ -14,9 +14,10 @@
 
 namespace {
 
-// The threads that make the pictures read the archive: they are done before it closes.
+// The threads that make the pictures read the archive: they are done before it closes, and the
+// game that ends does not wait for pictures it will not draw.
 void CloseSharpPictures() {
-    WaitForScaledPictures();
+    StopScaledPictures();
     CloseHdArt();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/software_gl.h"
 #include "platform/surface_record.h"
 #include "platform/surfaces.h"
+#include "platform/x_connection.h"
 
 #include <SDL.h>
 
@@ -273,6 +274,7 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
                     "WAYLAND_DISPLAY)");
     VideoStarted = true;
     AtShutdown(CloseDisplay);
+    WatchXConnection();
 
     Window = OpenWindow(FullScreen);
     if (Window == nullptr) FailDirectX("The window cannot be opened");
@@ -553,11 +555,14 @@ void CloseDisplay() {
     DropRenderer();
     Mode = Presenting::BackBuffer;
     RendererWasSoftware = false;
-    if (Window != nullptr) SDL_DestroyWindow(Window);
+    // The window of a lost X server stays as it is: SDL would wait for the server to confirm
+    // that it closed, forever. The process ends right after.
+    const bool lost = XConnectionLost();
+    if (Window != nullptr && !lost) SDL_DestroyWindow(Window);
     Window = nullptr;
     RendererLost = false;
     AskForRedraw();
     Pacer = FramePacer{};
-    if (VideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (VideoStarted && !lost) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     VideoStarted = false;
 }

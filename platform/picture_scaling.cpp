@@ -8,6 +8,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,10 @@ pixman_format_code_t PixmanFormatOf(const SDL_Surface* s) {
     }
 }
 
+bool Stopped(const std::atomic<bool>* stop) {
+    return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
 uint32_t* RowOf(SDL_Surface* s, int y) {
     return reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) +
                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
@@ -41,8 +46,10 @@ uint32_t* RowOf(SDL_Surface* s, int y) {
 // Gives every pixel of a 32-bit surface with alpha in the top byte (ARGB8888 and ABGR8888
 // alike: the three colour bytes are treated the same) whose alpha is not 255 each colour byte
 // made anew by `channel(colour, alpha)`.
-template <typename Channel> void ChangeTranslucentPixels(SDL_Surface* s, Channel channel) {
+template <typename Channel>
+bool ChangeTranslucentPixels(SDL_Surface* s, const std::atomic<bool>* stop, Channel channel) {
     for (int y = 0; y < s->h; ++y) {
+        if (Stopped(stop)) return false;
         uint32_t* row = RowOf(s, y);
         for (int x = 0; x < s->w; ++x) {
             const uint32_t p = row[x];
@@ -52,16 +59,18 @@ template <typename Channel> void ChangeTranslucentPixels(SDL_Surface* s, Channel
             row[x] = a << 24 | at(16) | at(8) | at(0);
         }
     }
+    return true;
 }
 
 // Colour times alpha, in place: pixman filters premultiplied colour.
-void Premultiply(SDL_Surface* s) {
-    ChangeTranslucentPixels(s, [](uint32_t c, uint32_t a) { return (c * a + 127) / 255; });
+bool Premultiply(SDL_Surface* s, const std::atomic<bool>* stop) {
+    return ChangeTranslucentPixels(s, stop,
+                                   [](uint32_t c, uint32_t a) { return (c * a + 127) / 255; });
 }
 
 // Back from premultiplied alpha to the straight alpha SDL blends.
-void Unpremultiply(SDL_Surface* s) {
-    ChangeTranslucentPixels(s, [](uint32_t c, uint32_t a) {
+bool Unpremultiply(SDL_Surface* s, const std::atomic<bool>* stop = nullptr) {
+    return ChangeTranslucentPixels(s, stop, [](uint32_t c, uint32_t a) {
         return a == 0 ? 0 : std::min<uint32_t>((c * 255 + a / 2) / a, 255);
     });
 }
@@ -70,10 +79,11 @@ void Unpremultiply(SDL_Surface* s) {
 // the smallest n that still gives at least the size shown, straight into ARGB. Nothing here
 // may need a destructor, as an error jumps over this function's frames.
 SDL_Surface* DecodeJpegAtLeast(const std::vector<unsigned char>& bytes, double shownW,
-                               double shownH) {
+                               double shownH, const std::atomic<bool>& stop) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     UseJpegErrors(info, errors);
+    UseJpegStop(info, errors, stop);
     SDL_Surface* volatile decoded = nullptr;
     if (setjmp(errors.Back) != 0) {
         jpeg_destroy_decompress(&info);
@@ -108,20 +118,52 @@ SDL_Surface* DecodeJpegAtLeast(const std::vector<unsigned char>& bytes, double s
     return decoded;
 }
 
+SDL_RWops* MemoryOf(SDL_RWops* reader) {
+    return static_cast<SDL_RWops*>(reader->hidden.unknown.data1);
+}
+
+// A reader of `bytes` in memory whose reads fail once `stop` is set: the PNG decoder reads a
+// few kilobytes at a time and gives up at the first read that fails.
+SDL_RWops* StoppableReader(const std::vector<unsigned char>& bytes, const std::atomic<bool>& stop) {
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* reader = memory != nullptr ? SDL_AllocRW() : nullptr;
+    if (reader == nullptr) {
+        if (memory != nullptr) SDL_RWclose(memory);
+        return nullptr;
+    }
+    reader->type = SDL_RWOPS_UNKNOWN;
+    reader->hidden.unknown.data1 = memory;
+    reader->hidden.unknown.data2 = const_cast<std::atomic<bool>*>(&stop);
+    reader->size = [](SDL_RWops* r) { return SDL_RWsize(MemoryOf(r)); };
+    reader->seek = [](SDL_RWops* r, Sint64 offset, int whence) {
+        return SDL_RWseek(MemoryOf(r), offset, whence);
+    };
+    reader->read = [](SDL_RWops* r, void* to, size_t size, size_t count) -> size_t {
+        if (Stopped(static_cast<const std::atomic<bool>*>(r->hidden.unknown.data2))) return 0;
+        return SDL_RWread(MemoryOf(r), to, size, count);
+    };
+    reader->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    reader->close = [](SDL_RWops* r) {
+        const int closed = SDL_RWclose(MemoryOf(r));
+        SDL_FreeRW(r);
+        return closed;
+    };
+    return reader;
+}
+
 } // namespace
 
-SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW,
-                             double shownH) {
+SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH,
+                             const std::atomic<bool>& stop) {
     PictureHeader header;
     std::string problem;
     if (!ReadPictureHeaderOfBytes(bytes.data(), bytes.size(), header, problem) ||
         !PictureFitsTheGame(header) || header.Format == PictureFormat::Bmp)
         return nullptr;
-    if (header.Format == PictureFormat::Jpeg) return DecodeJpegAtLeast(bytes, shownW, shownH);
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (header.Format == PictureFormat::Jpeg) return DecodeJpegAtLeast(bytes, shownW, shownH, stop);
+    SDL_RWops* in = StoppableReader(bytes, stop);
     if (in == nullptr) return nullptr;
-    SDL_Surface* loaded =
-        header.Format == PictureFormat::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
+    SDL_Surface* loaded = IMG_LoadPNG_RW(in);
     SDL_RWclose(in);
     if (loaded == nullptr || PixmanFormatOf(loaded) != 0) return loaded;
     // A palette or another layout: made ARGB first.
@@ -175,13 +217,14 @@ SDL_Surface* NewScaledSurface(double contentW, double contentH) {
                    static_cast<int>(std::ceil(contentH)) + ScaledPadding);
 }
 
-bool ScalePictureInto(SDL_Surface* from, SDL_Surface* scaled, double contentW, double contentH) {
+bool ScalePictureInto(SDL_Surface* from, SDL_Surface* scaled, double contentW, double contentH,
+                      const std::atomic<bool>* stop) {
     if (from == nullptr || scaled == nullptr || contentW <= 0 || contentH <= 0) return false;
     const pixman_format_code_t format = PixmanFormatOf(from);
     if (format == 0) return false;
     const int width = scaled->w, height = scaled->h;
     // pixman filters premultiplied colour: a soft edge's colour must not bleed as if opaque.
-    if (SDL_ISPIXELFORMAT_ALPHA(from->format->format)) Premultiply(from);
+    if (SDL_ISPIXELFORMAT_ALPHA(from->format->format) && !Premultiply(from, stop)) return false;
     pixman_image_t* source = pixman_image_create_bits(
         format, from->w, from->h, static_cast<uint32_t*>(from->pixels), from->pitch);
     pixman_image_t* target = pixman_image_create_bits(
@@ -203,12 +246,18 @@ bool ScalePictureInto(SDL_Surface* from, SDL_Surface* scaled, double contentW, d
         reconstruct(sy), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 4, 4);
     pixman_image_set_filter(source, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, filter, count);
     std::free(filter);
-    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, 0, 0, 0, 0, 0, width,
-                             height);
+    // A few rows at a time, to stop soon when asked (each call costs pixman a set-up of its
+    // own); each target pixel is made from the source alone, so the bands come out as the
+    // whole would.
+    constexpr int Band = 8;
+    int y = 0;
+    for (; y < height && !Stopped(stop); y += Band)
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, target, 0, y, 0, 0, 0, y, width,
+                                 std::min(Band, height - y));
+    y = std::min(y, height);
     pixman_image_unref(source);
     pixman_image_unref(target);
-    Unpremultiply(scaled);
-    return true;
+    return y == height && Unpremultiply(scaled, stop);
 }
 
 bool EnlargePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH) {

@@ -6,6 +6,7 @@
 
 #include "platform/dx_types.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -19,8 +20,10 @@ inline constexpr int ScaledPadding = 2;
 // A twin's PNG (or JPEG, for an opaque picture) decoded into a new surface, in the layout the
 // decoder gives; nullptr for bytes that are not a PNG or JPEG the game can draw (its header
 // says at most MaxPictureSide either way, checked before decoding). A JPEG is decoded at the
-// smallest of its eighths that still covers shownW x shownH output pixels.
-SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH);
+// smallest of its eighths that still covers shownW x shownH output pixels. The decoding gives
+// up (nullptr) at the next row once `stop` is set.
+SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH,
+                             const std::atomic<bool>& stop);
 
 // Every pixel of the ARGB surface has alpha 255.
 bool PictureIsOpaque(SDL_Surface* picture);
@@ -42,8 +45,10 @@ SDL_Surface* NewScaledSurface(double contentW, double contentH);
 // Draws all of `from` into `into` (made by NewScaledSurface for the same content size) over the
 // content size from its top left corner; the padding repeats the edge. `from` (as
 // DecodeHdPicture or ClassicPictureAsArgb made it) is used up: its colour is premultiplied on
-// the way. False for a `from` of a layout that cannot be scaled.
-bool ScalePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH);
+// the way. False for a `from` of a layout that cannot be scaled, and when it stops at the next
+// row because `stop` (when given) is set.
+bool ScalePictureInto(SDL_Surface* from, SDL_Surface* into, double contentW, double contentH,
+                      const std::atomic<bool>* stop = nullptr);
 
 // The same for a small picture (ClassicPictureAsArgb) shown larger: interpolated between the
 // nearest four pixels, which is quick (the back buffer is drawn so for the frames before the

@@ -111,6 +111,63 @@ bool ReadJpegSize(std::FILE* in, const unsigned char* bytes, std::size_t size,
     return true;
 }
 
+// The bytes of a JPEG from its start, out of the open file or the bytes in memory.
+class JpegBytes {
+  public:
+    JpegBytes(std::FILE* in, const unsigned char* bytes, std::size_t size)
+        : In(in), Bytes(bytes), Size(size) {
+        if (In != nullptr) std::rewind(In);
+    }
+    // The next byte, or -1 at the end.
+    int Next() {
+        if (At == Size) Refill();
+        return At < Size ? Bytes[At++] : -1;
+    }
+    void Skip(std::size_t count) {
+        while (count > 0 && (At < Size || Refill())) {
+            const std::size_t step = std::min(count, Size - At);
+            At += step;
+            count -= step;
+        }
+    }
+
+  private:
+    bool Refill() {
+        if (In == nullptr) return false;
+        Size = std::fread(Buffer, 1, sizeof Buffer, In);
+        Bytes = Buffer;
+        At = 0;
+        return Size > 0;
+    }
+    std::FILE* In;
+    const unsigned char* Bytes;
+    std::size_t Size;
+    std::size_t At = 0;
+    unsigned char Buffer[1 << 16];
+};
+
+// The start-of-scan markers, found as libjpeg finds its markers: a segment with a length is
+// stepped over whole, the coded data of a scan up to the first 0xFF that is neither a stuffed
+// zero nor a restart marker, and the end of the picture ends the count.
+int64_t CountJpegScans(JpegBytes in) {
+    int64_t scans = 0;
+    for (int c = in.Next(); c >= 0; c = in.Next()) {
+        if (c != 0xFF) continue;
+        do
+            c = in.Next();
+        while (c == 0xFF);
+        const bool noLength = c == 0x00 || c == 0x01 || (c >= 0xD0 && c <= 0xD8);
+        if (c < 0 || c == 0xD9) break;
+        if (noLength) continue;
+        const int high = in.Next(), low = in.Next();
+        if (low < 0) break;
+        if (c == 0xDA) ++scans;
+        const int length = high << 8 | low;
+        in.Skip(length > 2 ? static_cast<std::size_t>(length - 2) : 0);
+    }
+    return scans;
+}
+
 } // namespace
 
 namespace {
@@ -132,7 +189,9 @@ bool ReadHeadOf(const Head& head, std::FILE* in, const unsigned char* bytes, std
     if (Starts(head, JpegMagic) == Match::Yes) {
         header.Format = PictureFormat::Jpeg;
         if (in != nullptr) std::rewind(in);
-        return ReadJpegSize(in, bytes, size, header, problem);
+        if (!ReadJpegSize(in, bytes, size, header, problem)) return false;
+        header.Scans = CountJpegScans(JpegBytes(in, bytes, size));
+        return true;
     }
     return Unreadable(problem, "not a BMP, PNG or JPEG file");
 }
@@ -159,9 +218,16 @@ bool ReadPictureHeaderOfBytes(const unsigned char* bytes, std::size_t size, Pict
     return ReadHeadOf(head, nullptr, bytes, size, header, problem);
 }
 
+namespace {
+bool ScansFitTheGame(const PictureHeader& header) {
+    return header.Scans <= MaxJpegScans &&
+           header.Scans * header.Width * header.Height <= MaxJpegScanPixels;
+}
+} // namespace
+
 bool PictureFitsTheGame(const PictureHeader& header) {
     return header.Width >= 1 && header.Height >= 1 && header.Width <= MaxPictureSide &&
-           header.Height <= MaxPictureSide;
+           header.Height <= MaxPictureSide && ScansFitTheGame(header);
 }
 
 std::string SizeText(int64_t width, int64_t height) {
@@ -182,6 +248,12 @@ bool CheckPictureFile(const std::string& file, PictureHeader& header, std::strin
     if (header.Width > MaxPictureSide || header.Height > MaxPictureSide) {
         refusal = "Invalid picture: " + file + " is " + size + " pixels, more than the " +
                   SizeText(MaxPictureSide, MaxPictureSide) + " the game can draw";
+        return false;
+    }
+    if (!ScansFitTheGame(header)) {
+        refusal = "Invalid picture: " + file + " (a JPEG of " + size + " pixels in " +
+                  std::to_string(header.Scans) + " scans, more than the game decodes: at most " +
+                  std::to_string(MaxJpegScans) + " scans, fewer for a big picture)";
         return false;
     }
     return true;

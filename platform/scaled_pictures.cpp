@@ -3,6 +3,7 @@
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/picture_scaling.h"
+#include "platform/picture_size.h"
 #include "platform/surface_record.h"
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -50,7 +53,17 @@ struct TwinJob {
     std::unique_ptr<std::atomic<int>[]> Result;
     std::atomic<std::size_t> Next{0};
     std::atomic<std::size_t> Finished{0};
+    // Set when the twins are no longer wanted: the threads leave at the next row.
+    std::atomic<bool> Stop{false};
     std::vector<std::thread> Threads;
+
+    // A process that ends by exit() from elsewhere (a toolkit that lost its display) destroys
+    // a job still running: its threads are stopped and waited for, never left running.
+    ~TwinJob() {
+        Stop = true;
+        for (std::thread& t : Threads)
+            if (t.joinable()) t.join();
+    }
 };
 
 struct ScaledStore {
@@ -68,11 +81,37 @@ double ContentHeight(int classicHeight) {
     return classicHeight * Store.Scale.ScaleY();
 }
 
-bool FillTwin(const HdPicture& twin, SDL_Surface* into) {
+// The archive's twins are four times the small picture, more than any screen draws them at.
+constexpr double TwinTimes = 4;
+
+// A twin far larger than it is drawn (more than four times the small picture and more than
+// twice its size on the screen) is refused before it is decoded: decoded, it would take its
+// thread's memory for pixels that are averaged away. Said once on stderr, by its entry's name.
+bool TwinSizeFits(const HdPicture& twin, const std::vector<unsigned char>& bytes, double w,
+                  double h) {
+    PictureHeader header;
+    std::string problem;
+    if (!ReadPictureHeaderOfBytes(bytes.data(), bytes.size(), header, problem)) return true;
+    const double mostW = std::max(TwinTimes * twin.ClassicWidth, 2 * w);
+    const double mostH = std::max(TwinTimes * twin.ClassicHeight, 2 * h);
+    if (header.Width <= mostW && header.Height <= mostH) return true;
+    std::fprintf(
+        stderr,
+        "hearts: the sharp picture %s is %s pixels, far more than the %s it is drawn at; "
+        "the small picture "
+        "is drawn instead.\n",
+        twin.Entry.c_str(), SizeText(header.Width, header.Height).c_str(),
+        SizeText(static_cast<int64_t>(std::ceil(w)), static_cast<int64_t>(std::ceil(h))).c_str());
+    return false;
+}
+
+bool FillTwin(const HdPicture& twin, SDL_Surface* into, const std::atomic<bool>& stop) {
     const double w = ContentWidth(twin.ClassicWidth), h = ContentHeight(twin.ClassicHeight);
     std::vector<unsigned char> bytes;
-    SDL_Surface* decoded = ReadHdPicture(twin, bytes) ? DecodeHdPicture(bytes, w, h) : nullptr;
-    const bool filled = ScalePictureInto(decoded, into, w, h);
+    SDL_Surface* decoded = ReadHdPicture(twin, bytes) && TwinSizeFits(twin, bytes, w, h)
+                               ? DecodeHdPicture(bytes, w, h, stop)
+                               : nullptr;
+    const bool filled = ScalePictureInto(decoded, into, w, h, &stop);
     SDL_FreeSurface(decoded);
     return filled;
 }
@@ -156,19 +195,28 @@ void EndJob() {
     if (Store.Job == nullptr) return;
     for (std::thread& t : Store.Job->Threads)
         t.join();
+    // Twins a stopped job never took fail.
+    for (std::size_t i = 0; i < Store.Job->Twins.size(); ++i)
+        if (Store.Job->Result[i] == 0) Store.Job->Result[i] = 2;
     for (const std::shared_ptr<const HdPicture>& twin : Store.Job->Twins)
         Poll(Store.Pictures[{twin.get(), false}]);
     Store.Job.reset();
 }
 
+// The same, the threads first told to leave what they do: the twins not made by then fail.
+void StopJob() {
+    if (Store.Job != nullptr) Store.Job->Stop = true;
+    EndJob();
+}
+
 constexpr std::size_t MostTwinThreads = 4;
 
 void RunJob(TwinJob& job) {
-    for (std::size_t i = job.Next++; i < job.Twins.size(); i = job.Next++) {
+    for (std::size_t i = job.Next++; i < job.Twins.size() && !job.Stop; i = job.Next++) {
         bool filled = false;
         // Out of memory here fails this twin alone: it is drawn from the small picture.
         try {
-            filled = FillTwin(*job.Twins[i], job.Into[i]);
+            filled = FillTwin(*job.Twins[i], job.Into[i], job.Stop);
         } catch (const std::bad_alloc&) {
         }
         job.Result[i].store(filled ? 1 : 2, std::memory_order_release);
@@ -198,7 +246,7 @@ void StartJob(std::vector<std::shared_ptr<const HdPicture>> twins, std::vector<S
 }
 
 void ForgetAll() {
-    EndJob();
+    StopJob();
     for (auto& [key, picture] : Store.Pictures)
         Release(picture);
     Store.Pictures.clear();
@@ -271,6 +319,10 @@ bool ScaledPicturesReady(const std::vector<DrawStep>& steps) {
 
 void WaitForScaledPictures() {
     EndJob();
+}
+
+void StopScaledPictures() {
+    StopJob();
 }
 
 bool AllTwinsMade() {

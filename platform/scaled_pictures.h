@@ -29,6 +29,9 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
 bool ScaledPicturesReady(const std::vector<DrawStep>& steps);
 // Waits until the threads have made every twin.
 void WaitForScaledPictures();
+// Has the threads leave at the next row and waits for them: the twins not made are drawn from
+// the small pictures.
+void StopScaledPictures();
 // No thread is making twins any more.
 bool AllTwinsMade();
 

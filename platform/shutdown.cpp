@@ -1,5 +1,7 @@
 #include "platform/shutdown.h"
 
+#include "platform/x_connection.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -39,7 +41,8 @@ bool MessageBoxPossible() {
         throw reported;
     }
     const int code = Shutdown.Message.empty() ? 0 : 1;
-    SDL_Quit();
+    // SDL's video would close its windows on a lost X server, and wait for it.
+    if (!XConnectionLost()) SDL_Quit();
     std::exit(code);
 }
 } // namespace
@@ -88,7 +91,10 @@ void ShutdownDX(const std::string& message) {
     } else if (!shown.empty()) {
         std::fprintf(stderr, "%s\n", shown.c_str());
         std::fflush(stderr);
-        if (ProgramErrorBox != nullptr)
+        // A lost X server takes the desktop the box would be shown on.
+        if (XConnectionLost())
+            ;
+        else if (ProgramErrorBox != nullptr)
             ProgramErrorBox(shown);
         else if (Shutdown.BoxPossible)
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearts", shown.c_str(), nullptr);

@@ -22,6 +22,25 @@ struct KeyedRow {
 // one whenever its pixels are written.
 uint64_t NewSurfaceVersion();
 
+// What a surface made from a picture counts against the pictures' budget (DecodedPictureBudget,
+// platform/surfaces.h): counted while the surface lives, counted again for a copy of it.
+void CountPictureBytes(std::size_t bytes);
+void UncountPictureBytes(std::size_t bytes);
+struct PictureBytesShare {
+    std::size_t Bytes = 0;
+
+    PictureBytesShare() = default;
+    explicit PictureBytesShare(std::size_t bytes) : Bytes(bytes) { CountPictureBytes(Bytes); }
+    PictureBytesShare(const PictureBytesShare& other) : PictureBytesShare(other.Bytes) {}
+    PictureBytesShare& operator=(const PictureBytesShare& other) {
+        CountPictureBytes(other.Bytes);
+        UncountPictureBytes(Bytes);
+        Bytes = other.Bytes;
+        return *this;
+    }
+    ~PictureBytesShare() { UncountPictureBytes(Bytes); }
+};
+
 struct DxSurface {
     int Width = 0;
     int Height = 0;
@@ -42,6 +61,8 @@ struct DxSurface {
     uint64_t Version = NewSurfaceVersion();
     // The same picture drawn sharp at several times the size, for big screens (platform/hd_art.h).
     std::shared_ptr<const HdPicture> Hd;
+    // Its pixels, when they came from a picture file (the kept picture and each copy of it).
+    PictureBytesShare Budget;
 
     void PixelsChanged() {
         KeyedRows.clear();

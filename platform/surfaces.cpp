@@ -23,13 +23,25 @@ uint64_t LastSurfaceVersion = 0;
 // itself (see LoadSharedPicture).
 std::map<std::string, std::shared_ptr<DxSurface>> KeptPictures;
 
-// What the kept pictures count against DecodedPictureBudget. Added up when asked: a few dozen
-// pictures, asked once per picture decoded.
-std::size_t KeptBytes() {
-    std::size_t bytes = 0;
-    for (const auto& [path, picture] : KeptPictures)
-        bytes += picture->Pixels.size() * sizeof(uint16_t);
-    return bytes;
+// What every surface made from a picture holds, counted against DecodedPictureBudget: the kept
+// pictures and each copy of them (PictureBytesShare).
+std::size_t HeldBytes = 0;
+
+// Decoding holds the picture as the decoder gives it (at most four bytes a pixel) and its RGB565
+// conversion at once; then the conversion and the kept picture, then the kept picture and the
+// caller's copy. The most of these is asked for before anything is decoded.
+constexpr std::size_t DecodingBytesPerPixel = 4 + 2;
+
+// The tree is gone by the time the player reads these: the entry is named as the archive has it.
+PictureError OverBudget(const std::string& file, int64_t width, int64_t height) {
+    // Reported as out of memory rather than as an invalid picture: the picture itself is one the
+    // game could draw; what runs out is the memory the game gives its pictures, just as when an
+    // allocation fails.
+    return {ErrOutOfMemory, "Out of memory: " + ArchiveNameOfFile(file) + " is " +
+                                SizeText(width, height) +
+                                " pixels, which would take the pictures in memory past the " +
+                                std::to_string(DecodedPictureBudget >> 20) +
+                                " MB the game keeps for them"};
 }
 
 // SDL's view of our pixels, for saving. The surface borrows the pixels and must not outlive them.
@@ -51,7 +63,20 @@ SDL_Surface* LoadAs(const std::string& file, PictureFormat format) {
     return loaded;
 }
 
-bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error) {
+// Nothing the game draws is larger than what it draws it as: such a picture would never be drawn
+// at all (a blit reaching outside the back buffer is rejected), or would only make its sharp twin
+// the bigger, and is refused before it is decoded.
+bool WithinBound(const std::string& file, int64_t width, int64_t height, const PictureBound& bound,
+                 PictureError& error) {
+    if (width <= bound.Width && height <= bound.Height) return true;
+    error = {ErrInvalidPicture, "Invalid picture: " + ArchiveNameOfFile(file) + " is " +
+                                    SizeText(width, height) + " pixels, larger than the " +
+                                    SizeText(bound.Width, bound.Height) + " " + bound.Drawn};
+    return false;
+}
+
+bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error,
+                   const PictureBound& bound) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         // The tree is gone by the time the player reads this: the entry is named as the
@@ -65,15 +90,10 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
         error = {ErrInvalidPicture, refusal};
         return false;
     }
-    // Reported as out of memory rather than as an invalid picture: the picture itself is one the
-    // game could draw; what runs out is the memory the game gives its pictures, just as when an
-    // allocation fails.
-    const std::size_t bytes = static_cast<std::size_t>(header.Width * header.Height) * 2;
-    if (KeptBytes() + bytes > DecodedPictureBudget) {
-        error = {ErrOutOfMemory,
-                 "Out of memory: " + file + " is " + SizeText(header.Width, header.Height) +
-                     " pixels, which would take the pictures in memory past the " +
-                     std::to_string(DecodedPictureBudget >> 20) + " MB the game keeps for them"};
+    if (!WithinBound(file, header.Width, header.Height, bound, error)) return false;
+    const std::size_t pixels = static_cast<std::size_t>(header.Width * header.Height);
+    if (HeldBytes + pixels * DecodingBytesPerPixel > DecodedPictureBudget) {
+        error = OverBudget(file, header.Width, header.Height);
         return false;
     }
     SDL_Surface* loaded = LoadAs(file, header.Format);
@@ -95,15 +115,20 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error)
                     static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch,
                     static_cast<size_t>(out.Width) * 2);
     SDL_FreeSurface(converted);
+    out.Budget = PictureBytesShare(out.Pixels.size() * sizeof(uint16_t));
     return true;
 }
 
 // The kept picture of `file`, decoded first when it is not kept yet; nullptr on failure.
-std::shared_ptr<DxSurface> KeptPicture(const std::string& file, PictureError& error) {
+std::shared_ptr<DxSurface> KeptPicture(const std::string& file, PictureError& error,
+                                       const PictureBound& bound = {}) {
     const auto kept = KeptPictures.find(file);
-    if (kept != KeptPictures.end()) return kept->second;
+    if (kept != KeptPictures.end())
+        return WithinBound(file, kept->second->Width, kept->second->Height, bound, error)
+                   ? kept->second
+                   : nullptr;
     auto decoded = std::make_shared<DxSurface>();
-    if (!DecodePicture(file, *decoded, error)) return nullptr;
+    if (!DecodePicture(file, *decoded, error, bound)) return nullptr;
     KeptPictures.emplace(file, decoded);
     // Kept until the shutdown drops them.
     AtShutdown(ForgetPictures);
@@ -135,6 +160,16 @@ void FindOpaqueCross(DxSurface& s) {
 }
 
 } // namespace
+
+void CountPictureBytes(std::size_t bytes) {
+    HeldBytes += bytes;
+}
+void UncountPictureBytes(std::size_t bytes) {
+    HeldBytes -= bytes;
+}
+std::size_t PictureBytesHeld() {
+    return HeldBytes;
+}
 
 const std::vector<KeyedRow>& KeyedRowsOf(DxSurface& s) {
     if (!s.KeyedRows.empty() && s.KeyedRowsKey == s.ColorKey) return s.KeyedRows;
@@ -169,9 +204,20 @@ SurfaceHandle CreateSurface(int width, int height) {
     return s;
 }
 
-bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error) {
-    const std::shared_ptr<DxSurface> kept = KeptPicture(file, error);
+SurfaceHandle CreatePictureSurface(int width, int height) {
+    SurfaceHandle s = CreateSurface(width, height);
+    if (s != nullptr) s->Budget = PictureBytesShare(s->Pixels.size() * sizeof(uint16_t));
+    return s;
+}
+
+bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error,
+                        const PictureBound& bound) {
+    const std::shared_ptr<DxSurface> kept = KeptPicture(file, error, bound);
     if (kept == nullptr) return false;
+    if (HeldBytes + kept->Budget.Bytes > DecodedPictureBudget) {
+        error = OverBudget(file, kept->Width, kept->Height);
+        return false;
+    }
     auto* s = new (std::nothrow) DxSurface;
     if (s == nullptr) {
         error = {ErrOutOfMemory, "Out of memory"};
@@ -180,22 +226,24 @@ bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, Picture
     s->Width = kept->Width;
     s->Height = kept->Height;
     s->Pixels = kept->Pixels;
+    s->Budget = kept->Budget;
     surface = s;
     return true;
 }
 
 bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surface,
-                       PictureError& error) {
-    std::shared_ptr<DxSurface> kept = KeptPicture(file, error);
+                       PictureError& error, const PictureBound& bound) {
+    std::shared_ptr<DxSurface> kept = KeptPicture(file, error, bound);
     if (kept == nullptr) return false;
     surface = std::move(kept);
     return true;
 }
 
-void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool /*UseVidMem*/) {
+void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool /*UseVidMem*/,
+                           const PictureBound& bound) {
     SurfaceHandle loaded = nullptr;
     PictureError error;
-    if (!LoadPictureSurface(file, loaded, error))
+    if (!LoadPictureSurface(file, loaded, error, bound))
         ShutdownDX(ErrorBoxText("CreateSurfaceFromFile", error.Number, error.Description));
     ReleaseSurface(surface);
     surface = loaded;

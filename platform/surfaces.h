@@ -3,6 +3,7 @@
 // files, with an optional source colour key.
 
 #include "platform/dx_types.h"
+#include "platform/picture_size.h"
 #include "resources/resource_tree.h"
 
 #include <cstddef>
@@ -24,33 +25,52 @@ struct PictureError {
 // A new black surface of the given size; nullptr when it cannot be made.
 SurfaceHandle CreateSurface(int width, int height);
 
-// The decoded pixels (two bytes each) all pictures kept in memory may add up to. One run keeps
-// one deck's pictures: measured on the game's own archive, 3.4 MB for the three small decks
-// and 5.1 MB for the 1024 x 768 one. The budget stands far above that and still keeps a damaged
-// archive from filling the machine's memory one acceptable picture after another.
-inline constexpr std::size_t DecodedPictureBudget = std::size_t{128} << 20;
+// The bytes the classic pictures may hold at once: every kept picture, every copy of one (a
+// picture loaded twice is held twice), the surfaces made from them, and the decoder's own copy
+// while a picture is converted. Measured on the game's own archive with every copy counted, the
+// deck the game starts with holds at most 7.0 MB; the budget stands well above that and
+// still keeps a hostile archive from filling the machine's memory one acceptable picture after
+// another.
+inline constexpr std::size_t DecodedPictureBudget = std::size_t{48} << 20;
+
+// What the pictures hold now, as counted against DecodedPictureBudget.
+std::size_t PictureBytesHeld();
+
+// A new black surface that counts against DecodedPictureBudget like a picture, for one made from
+// pictures (the focus frame); nullptr when it cannot be made.
+SurfaceHandle CreatePictureSurface(int width, int height);
+
+// The largest a picture may be for what the game draws it as, and the words that say so in a
+// refusal ("larger than the 1024 x 768 table the game draws it on").
+struct PictureBound {
+    int64_t Width = MaxTableWidth;
+    int64_t Height = MaxTableHeight;
+    std::string Drawn = "table the game draws it on";
+};
 
 // Loads a picture file into a new surface of the picture's own size. Every picture read is kept
 // decoded in memory, and a later load of the same path is served from there: the images can be
 // rebuilt after a lost display even though the resource tree is gone by then.
 // Only a BMP, PNG or JPEG file is read, and its size is taken from its header first: a picture
-// of more than MaxPictureSide (platform/picture_size.h) either way is refused before anything is
-// decoded (ErrInvalidPicture), and so is one that would take the pictures kept past
-// DecodedPictureBudget (ErrOutOfMemory).
+// of more than MaxPictureSide (platform/picture_size.h) either way, or larger than `bound` (the
+// table unless the caller knows better), is refused before anything is decoded (ErrInvalidPicture),
+// and so is one that would take the pictures held past DecodedPictureBudget (ErrOutOfMemory).
 // On failure `surface` is left alone and `error` says why.
-bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error);
+bool LoadPictureSurface(const std::string& file, SurfaceHandle& surface, PictureError& error,
+                        const PictureBound& bound = {});
 
 // The kept picture itself rather than a copy, for pictures that are only ever read from (the
 // font strips): every caller that loads the same path shares one surface, which lives on as long
 // as one of them holds it, ForgetPictures or not. A colour key set on it is set for them all.
 // Loads and fails like LoadPictureSurface.
 bool LoadSharedPicture(const std::string& file, std::shared_ptr<DxSurface>& surface,
-                       PictureError& error);
+                       PictureError& error, const PictureBound& bound = {});
 
 // The loader the image loading uses: replaces (and releases) what `surface` held; a picture
 // that cannot be loaded ends the game with "Error in function CreateSurfaceFromFile() ".
 // `UseVidMem` is accepted for the options' sake; every surface lives in system memory.
-void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool UseVidMem);
+void CreateSurfaceFromFile(SurfaceHandle& surface, const std::string& file, bool UseVidMem,
+                           const PictureBound& bound = {});
 
 void ReleaseSurface(SurfaceHandle& surface);
 

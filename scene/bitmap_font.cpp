@@ -4,6 +4,7 @@
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -40,9 +41,16 @@ void clsDXBitmapFont::CreateSpriteFromFile(const std::string& strFile, int intWi
     CellColumns = Colums;
     width = intWidth;
     height = intHeight;
+    // A cell is found by a character's code less 32: no strip needs more rows than the codes up
+    // to 255 fill, and what lies beyond them is never drawn.
+    const int64_t columns = std::max(Colums, 1);
+    const int64_t rows = (256 - 32 + columns - 1) / columns;
+    const PictureBound bound{columns * intWidth, rows * intHeight,
+                             "a strip of " + std::to_string(Colums) + " cells of " +
+                                 SizeText(intWidth, intHeight) + " a row can use"};
     std::shared_ptr<DxSurface> loaded;
     PictureError error;
-    if (!LoadSharedPicture(strFile, loaded, error))
+    if (!LoadSharedPicture(strFile, loaded, error, bound))
         ShutdownDX(
             ErrorBoxText("clsDXBitmapFont.CreateSpriteFromFile", error.Number, error.Description));
     Strip = std::move(loaded);

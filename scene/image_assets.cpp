@@ -18,6 +18,17 @@ void SetCardHeightOfDeck(const std::string& deckFolder) {
         if (deckFolder == deck.Folder) G.CardHeight = deck.CardHeight;
 }
 
+// A card picture may be up to twice the deck's card either way (a deck not in the table: the
+// table's bound): the table draws it at the card's size, and its sharp twin is made from its size.
+PictureBound CardBoundOfDeck(const std::string& deckFolder) {
+    for (const DeckFacts& deck : DeckTable)
+        if (deckFolder == deck.Folder)
+            return {2 * deck.CardWidth, 2 * deck.CardHeight,
+                    "the game allows for a card it draws at " +
+                        SizeText(deck.CardWidth, deck.CardHeight)};
+    return {};
+}
+
 constexpr int KeyMagenta = 2;
 
 // The folder the pictures were first read from. The tree is gone once the game runs, and a
@@ -31,13 +42,14 @@ const std::string& PictureRoot() {
 
 // `file` is the picture's place in the tree ("res/Bitmaps/mouse.bmp"); its sharp twin, when
 // there is one, is the same picture for big screens.
-void LoadPicture(SurfaceHandle& surface, const std::string& file) {
-    CreateSurfaceFromFile(surface, PictureRoot() + file, G.UseVidMem);
+void LoadPicture(SurfaceHandle& surface, const std::string& file,
+                 const PictureBound& bound = {}) {
+    CreateSurfaceFromFile(surface, PictureRoot() + file, G.UseVidMem, bound);
     AttachHdPicture(surface, file);
 }
 
-void LoadKeyed(SurfaceHandle& surface, const std::string& file) {
-    LoadPicture(surface, file);
+void LoadKeyed(SurfaceHandle& surface, const std::string& file, const PictureBound& bound = {}) {
+    LoadPicture(surface, file, bound);
     SetSurfaceColorKey(surface, KeyMagenta);
 }
 
@@ -56,7 +68,7 @@ void MakeFocusFrame(const std::string& deck) {
            ReadPixel(Images.PassMarkFrame, markWidth, height / 2) != Magenta565)
         ++markWidth;
     const int band = std::max(markWidth / 2, 1);
-    Images.FocusFrame = CreateSurface(width, height);
+    Images.FocusFrame = CreatePictureSurface(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool onCard = ReadPixel(Images.CardBack, x, y) != Magenta565;
@@ -89,15 +101,16 @@ void LoadImages() {
 
     const std::string deck = DeckPath(G.DeckFolder);
     SetCardHeightOfDeck(G.DeckFolder);
+    const PictureBound card = CardBoundOfDeck(G.DeckFolder);
 
-    LoadKeyed(Images.CardBack, deck + "S_cardback.bmp");
+    LoadKeyed(Images.CardBack, deck + "S_cardback.bmp", card);
     BuildCardImageNames();
     for (int id = 0; id < 52; ++id)
-        LoadKeyed(Images.CardFaces[id], deck + G.CardImageName[id]);
+        LoadKeyed(Images.CardFaces[id], deck + G.CardImageName[id], card);
 
     LoadKeyed(Images.ScorePage,
               bitmaps + (smallScreen ? "Scorepage_800x600.bmp" : "Scorepage.bmp"));
-    LoadKeyed(Images.PassMarkFrame, deck + "FrameBlue.bmp");
+    LoadKeyed(Images.PassMarkFrame, deck + "FrameBlue.bmp", card);
     MakeFocusFrame(deck);
     LoadKeyed(Images.LineHorz1, bitmaps + "line_horz.bmp");
     LoadKeyed(Images.LineVert, bitmaps + "line_vert.bmp");

@@ -63,12 +63,25 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
          [](const std::string& jpeg) { return PictureBytes::WithJpegSize(jpeg, 20000, 20000); },
          "Cannot unpack the game's resources. ",
          "Cannot convert the background Bitmaps_Back_800x600.jpg of "},
-        // 32 MB each when decoded: the fourth face takes the kept pictures past the budget.
-        {"card faces each within the limit and together over the budget", IsFirstDecksFace, 52,
-         Rle8Bitmap(4000, 4000),
-         "Error in function CreateSurfaceFromFile() \r\nError Number: 7\r\nOut of memory: ",
-         ".BMP is 4000 x 4000 pixels, which would take the pictures in memory past the 128 MB the "
-         "game keeps for them"},
+        {"handwriting strip wider than its cells", Named("fntFonts_fntHandParker.bmp"), 1,
+         Rle8Bitmap(2000, 135),
+         "Error in function clsDXBitmapFont.CreateSpriteFromFile() \r\nError Number: "
+         "481\r\nInvalid picture: ",
+         "fntFonts_fntHandParker.bmp in " + GameDir +
+             "/res044.pak is 2000 x 135 pixels, larger than the 380 x 324 a strip of 20 cells of "
+             "19 x 27 a row can use"},
+        {"every card face of the first deck over twice the card's height", IsFirstDecksFace, 52,
+         Rle8Bitmap(108, 303),
+         "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
+         ".BMP in " + GameDir +
+             "/res044.pak is 108 x 303 pixels, larger than the 216 x 302 the game allows for a "
+             "card it draws at 108 x 151"},
+        {"score page wider than the table", Named("Bitmaps_Scorepage_800x600.bmp"), 1,
+         Rle8Bitmap(1025, 560),
+         "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
+         "Bitmaps_Scorepage_800x600.bmp in " + GameDir +
+             "/res044.pak is 1025 x 560 pixels, larger than the 1024 x 768 table the game draws "
+             "it on"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -3,6 +3,7 @@
 #include "platform_fixture.h"
 #include "solid_jpeg.h"
 #include "support/picture_bytes.h"
+#include "support/scan_jpeg.h"
 
 #include "platform/picture_size.h"
 
@@ -121,6 +122,54 @@ TEST_F(PictureHeaders, ADamagedJpegHeaderSaysWhatLibjpegFound) {
     const std::string start = "Invalid picture: " + path + " (its JPEG header cannot be read: ";
     EXPECT_EQ(refusal.substr(0, start.size()), start);
     EXPECT_GT(refusal.size(), start.size() + 2) << "libjpeg's own words are missing";
+}
+
+TEST_F(PictureHeaders, AJpegOfTooManyScansIsRefusedBeforeItIsDecoded) {
+    // Decoded, each of these took a second or more per hundred scans at 4096 x 4096; the
+    // refusal reads the markers alone.
+    const std::string big = " more than the game decodes: at most 100 scans, fewer for a big "
+                            "picture)";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        int64_t Scans;
+        bool Accepted;
+    } cases[] = {
+        {"one scan", Solid, 1, true},
+        {"progressive, ten scans", ScanJpeg::Progressive(48, 32, 10), 10, true},
+        {"a hundred scans", ScanJpeg::Progressive(48, 32, 100), 100, true},
+        {"a scan more", ScanJpeg::Progressive(48, 32, 101), 101, false},
+        {"every scan there can be", ScanJpeg::Progressive(48, 32, ScanJpeg::MostScans),
+         ScanJpeg::MostScans, false},
+        // The frame header says the size: the decoder would go over 4096 x 4096 per scan.
+        {"4096 x 4096 in twelve scans", WithJpegSize(ScanJpeg::Progressive(48, 32, 12), 4096, 4096),
+         12, true},
+        {"4096 x 4096 in thirteen scans",
+         WithJpegSize(ScanJpeg::Progressive(48, 32, 13), 4096, 4096), 13, false},
+        {"4096 x 1024 in forty scans", WithJpegSize(ScanJpeg::Progressive(48, 32, 40), 4096, 1024),
+         40, true},
+        {"4096 x 1024 in fifty scans", WithJpegSize(ScanJpeg::Progressive(48, 32, 50), 4096, 1024),
+         50, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Write(c.Bytes);
+        PictureHeader header;
+        std::string refusal;
+        EXPECT_EQ(CheckPictureFile(path, header, refusal), c.Accepted) << refusal;
+        EXPECT_EQ(header.Scans, c.Scans);
+        if (!c.Accepted) {
+            EXPECT_EQ(refusal, "Invalid picture: " + path + " (a JPEG of " +
+                                   SizeText(header.Width, header.Height) + " pixels in " +
+                                   std::to_string(c.Scans) + " scans," + big);
+        }
+        // The same from memory, as the sharp pictures are read.
+        std::string problem;
+        ASSERT_TRUE(ReadPictureHeaderOfBytes(reinterpret_cast<const unsigned char*>(c.Bytes.data()),
+                                             c.Bytes.size(), header, problem));
+        EXPECT_EQ(header.Scans, c.Scans);
+        EXPECT_EQ(PictureFitsTheGame(header), c.Accepted);
+    }
 }
 
 TEST_F(PictureHeaders, AFileThatCannotBeOpenedIsNoPicture) {

@@ -12,6 +12,7 @@
 #include "platform/screen_mapping.h"
 #include "platform/surfaces.h"
 #include "support/pak_bytes.h"
+#include "support/scan_jpeg.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -157,13 +158,20 @@ TEST(SharpPresenter, APictureWithATwinIsDrawnFromItAndFromItselfWhenTheTwinIsBro
     }
     std::ifstream in(png, std::ios::binary);
     const std::string twinBytes{std::istreambuf_iterator<char>(in), {}};
-    WritePak(folder.Path + "hd.pak",
-             {{"Bitmaps_good.png", twinBytes}, {"Bitmaps_bad.png", "not a picture at all"}});
+    // A JPEG whose data ends before its last rows: libjpeg only warns, and would make them grey.
+    const std::string cut = ScanJpeg::Progressive(400, 400, 10);
+    WritePak(folder.Path + "hd.pak", {{"Bitmaps_good.png", twinBytes},
+                                      {"Bitmaps_bad.png", "not a picture at all"},
+                                      {"Bitmaps_cut.jpg", cut.substr(0, cut.size() * 2 / 3)},
+                                      // Far larger than a 10 x 10 picture is ever drawn.
+                                      {"Bitmaps_huge.jpg", ScanJpeg::Progressive(400, 400, 1)}});
     std::string problem;
     ASSERT_TRUE(OpenHdArt(folder.Path + "hd.pak", problem)) << problem;
 
     for (const auto& [file, shown] : {std::pair<std::string, uint32_t>{"good.bmp", 0x0000FF},
                                       {"bad.bmp", Expanded(Red)},
+                                      {"cut.bmp", Expanded(Red)},
+                                      {"huge.bmp", Expanded(Red)},
                                       {"none.bmp", Expanded(Red)}}) {
         SCOPED_TRACE(file);
         Screen screen(1600, 1200);
@@ -183,4 +191,45 @@ TEST(SharpPresenter, APictureWithATwinIsDrawnFromItAndFromItselfWhenTheTwinIsBro
     EXPECT_FALSE(OpenHdArt(png, problem));
     EXPECT_NE(problem.find("twin.png"), std::string::npos) << problem;
     EXPECT_EQ(FindHdPicture("res/Bitmaps/good.bmp"), nullptr);
+}
+
+// A twin can take its thread a good part of a second to make: when the game ends, the threads
+// leave what they make at the next row and take no more, and those twins are drawn from the
+// small pictures. Eight such twins (one JPEG that eight entries share) keep the threads busy
+// far longer than the stop takes to come.
+TEST(SharpPresenter, TwinsBeingMadeAreGivenUpAtTheNextRowWhenAsked) {
+    constexpr int Twins = 8;
+    TempFolder folder;
+    const std::string slow = ScanJpeg::Progressive(4096, 4096, 12);
+    std::string directory;
+    for (int i = 0; i < Twins; ++i)
+        directory += DirectoryRecord("Bitmaps_slow" + std::to_string(i) + ".jpg", 12,
+                                     static_cast<int32_t>(slow.size()));
+    std::ofstream(folder.Path + "hd.pak", std::ios::binary)
+        << PakHeaderBytes(static_cast<int32_t>(12 + slow.size()),
+                          static_cast<int32_t>(directory.size()))
+        << slow << directory;
+    std::string problem;
+    ASSERT_TRUE(OpenHdArt(folder.Path + "hd.pak", problem)) << problem;
+    Screen screen(1000, 750);
+    Owned table(CreateSurface(TableW, TableH));
+    std::vector<std::unique_ptr<Owned>> pictures;
+    std::vector<std::pair<SurfaceHandle, Part>> parts;
+    for (int i = 0; i < Twins; ++i) {
+        // A quarter of the twin's size: as the archive's twins are.
+        pictures.push_back(std::make_unique<Owned>(SolidSurface(1024, 1024, Red)));
+        AttachHdPicture(pictures.back()->S, "res/Bitmaps/slow" + std::to_string(i) + ".bmp");
+        parts.push_back({pictures.back()->S, {{0, 0, 10, 10}, 50 + 20 * i, 50}});
+    }
+    RecordFrame(table.S, parts);
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+    EXPECT_FALSE(AllTwinsMade());
+    StopScaledPictures();
+    EXPECT_TRUE(AllTwinsMade());
+    ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+    int fromSmall = 0;
+    for (int i = 0; i < Twins; ++i)
+        fromSmall += screen.At((55 + 20 * i) * 5 / 4, 55 * 5 / 4) == Expanded(Red);
+    EXPECT_GT(fromSmall, Twins / 2) << "the threads went on making twins after the stop";
+    CloseHdArt();
 }

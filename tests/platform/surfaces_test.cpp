@@ -5,6 +5,7 @@
 #include "solid_jpeg.h"
 #include "support/picture_bytes.h"
 
+#include "platform/picture_size.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 
@@ -179,42 +180,78 @@ TEST_F(SurfaceFiles, PictureTooBigOrOfAnotherFormatIsRefusedBeforeDecoding) {
     EXPECT_LT(PeakResidentMb(), before + 256) << "a refused picture was decoded all the same";
 }
 
-// Four pictures of the largest size fill the budget exactly.
-constexpr int BudgetSide = 4096;
-constexpr std::size_t BudgetPictureBytes = std::size_t{BudgetSide} * BudgetSide * 2;
-static_assert(DecodedPictureBudget % BudgetPictureBytes == 0);
+// Pictures of the largest size the game takes, each held as the kept picture and the caller's
+// copy: the budget is reached one decoding before the pictures alone would fill it.
+constexpr int TableWidth = static_cast<int>(MaxTableWidth);
+constexpr int TableHeight = static_cast<int>(MaxTableHeight);
+constexpr std::size_t TablePictureBytes = std::size_t{TableWidth} * TableHeight * 2;
 
-TEST_F(SurfaceFiles, PicturesKeptStayWithinTheDecodedBudget) {
+TEST_F(SurfaceFiles, EveryCopyOfAPictureCountsAgainstTheBudget) {
     ForgetPictures();
-    const auto load = [&](const std::string& path, PictureError& error) {
+    const std::size_t before = PictureBytesHeld();
+    std::vector<SurfaceHandle> held;
+    PictureError error;
+    const auto load = [&](const std::string& path) {
         SurfaceHandle s = nullptr;
         const bool loaded = LoadPictureSurface(path, s, error);
-        ReleaseSurface(s);
+        if (loaded) held.push_back(s);
         return loaded;
     };
-    std::vector<std::string> fitting;
-    for (std::size_t n = 0; n < DecodedPictureBudget / BudgetPictureBytes; ++n) {
-        fitting.push_back(Folder.Path + "big" + std::to_string(n) + ".bmp");
-        WriteFile(fitting.back(), PictureBytes::Rle8Bitmap(BudgetSide, BudgetSide));
+    std::vector<std::string> paths;
+    for (int n = 0; n < 32; ++n) {
+        paths.push_back(Folder.Path + "table" + std::to_string(n) + ".bmp");
+        WriteFile(paths.back(), PictureBytes::Rle8Bitmap(TableWidth, TableHeight));
     }
-    const std::string small = Folder.Path + "small.bmp";
-    WriteFile(small, PictureBytes::Rle8Bitmap(1, 1));
-
-    PictureError error;
-    for (const std::string& path : fitting)
-        ASSERT_TRUE(load(path, error)) << error.Description;
-    // Even one pixel more is over.
-    EXPECT_FALSE(load(small, error));
+    // Decoding asks for three times the picture (the decoder's copy and the conversion) on top
+    // of what is held: 15 pictures with their copies, 45 MB.
+    std::size_t loaded = 0;
+    while (loaded < paths.size() && load(paths[loaded])) {
+        ++loaded;
+        EXPECT_EQ(PictureBytesHeld() - before, 2 * loaded * TablePictureBytes);
+    }
+    EXPECT_EQ(loaded, 15u);
+    EXPECT_LE(PictureBytesHeld(), DecodedPictureBudget);
     EXPECT_EQ(error.Number, ErrOutOfMemory);
-    EXPECT_EQ(error.Description, "Out of memory: " + small +
-                                     " is 1 x 1 pixels, which would take the pictures in memory "
-                                     "past the 128 MB the game keeps for them");
-    // What is kept is served again without counting twice.
-    EXPECT_TRUE(load(fitting.front(), error)) << error.Description;
-
+    EXPECT_EQ(error.Description, "Out of memory: " + paths[loaded] +
+                                     " is 1024 x 768 pixels, which would take the pictures in "
+                                     "memory past the 48 MB the game keeps for them");
+    // A copy served from the kept picture counts too, and giving the copies back makes room.
+    ASSERT_TRUE(load(paths.front())) << error.Description;
+    EXPECT_EQ(PictureBytesHeld() - before, (2 * loaded + 1) * TablePictureBytes);
+    for (SurfaceHandle& s : held)
+        ReleaseSurface(s);
+    held.clear();
+    EXPECT_EQ(PictureBytesHeld() - before, loaded * TablePictureBytes);
+    EXPECT_TRUE(load(paths[loaded])) << error.Description;
+    for (SurfaceHandle& s : held)
+        ReleaseSurface(s);
     ForgetPictures();
-    EXPECT_TRUE(load(small, error)) << error.Description;
-    EXPECT_TRUE(load(fitting.back(), error)) << error.Description;
+    EXPECT_EQ(PictureBytesHeld(), before);
+}
+
+TEST_F(SurfaceFiles, APictureLargerThanTheTableIsRefusedBeforeItIsDecoded) {
+    const struct {
+        int Width, Height;
+        bool Accepted;
+    } cases[] = {{1024, 768, true}, {1025, 1, false}, {1, 769, false}, {4096, 4096, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SizeText(c.Width, c.Height));
+        ForgetPictures();
+        const std::string path = Folder.Path + "wide.bmp";
+        WriteFile(path, PictureBytes::Rle8Bitmap(c.Width, c.Height));
+        SurfaceHandle s = nullptr;
+        PictureError error;
+        EXPECT_EQ(LoadPictureSurface(path, s, error), c.Accepted);
+        if (!c.Accepted) {
+            EXPECT_EQ(error.Number, ErrInvalidPicture);
+            EXPECT_EQ(error.Description, "Invalid picture: " + path + " is " +
+                                             SizeText(c.Width, c.Height) +
+                                             " pixels, larger than the 1024 x 768 table the game "
+                                             "draws it on");
+        }
+        ReleaseSurface(s);
+    }
+    ForgetPictures();
 }
 
 TEST_F(SurfaceFiles, PictureStaysAvailableAfterItsFileIsGone) {

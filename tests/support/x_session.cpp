@@ -99,6 +99,17 @@ XSession::~XSession() {
     }
 }
 
+void XSession::KillServer() {
+    // Our own connection goes first: Xlib would end this process when it found it broken.
+    if (display_ != nullptr) XCloseDisplay(display_);
+    display_ = nullptr;
+    if (serverPid_ <= 0) return;
+    kill(serverPid_, SIGKILL);
+    int status = 0;
+    waitpid(serverPid_, &status, 0);
+    serverPid_ = -1;
+}
+
 void XSession::Connect(const char* name) {
     XSetErrorHandler(IgnoreXError);
     display_ = XOpenDisplay(name);

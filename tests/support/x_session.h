@@ -57,6 +57,10 @@ class XSession {
     // A key pressed and held long enough for a game that reads the keyboard once a frame.
     bool TapKey(const std::string& key);
     bool MovePointer(int x, int y);
+    // Kills the virtual X server as a crash would (SIGKILL), after closing this session's own
+    // connection to it; the session is not Ready() after that.
+    void KillServer();
+
     // Runs xdotool with these arguments on this display; true when it succeeded.
     bool XdoTool(const std::vector<std::string>& arguments);
 
