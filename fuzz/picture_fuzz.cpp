@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +89,8 @@ void ConvertAsTheBackground(const std::vector<unsigned char>& bytes) {
 }
 
 void DecodeAsATwin(const std::vector<unsigned char>& bytes) {
-    SDL_Surface* twin = DecodeHdPicture(bytes, 108, 151);
+    static const std::atomic<bool> neverStopped{false};
+    SDL_Surface* twin = DecodeHdPicture(bytes, 108, 151, neverStopped);
     if (twin == nullptr) return;
     Require(FitsTheGame(twin->w, twin->h), "a twin fits the game");
     SDL_FreeSurface(twin);
