@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
 namespace {
@@ -25,23 +24,6 @@ const Variant Variants[] = {{"standard", {}},
                             {"jack of diamonds", {.JackOfDiamonds = true}},
                             {"partnership", {.Partnership = true}},
                             {"koupes", {.Koupes = true}}};
-
-void DealShuffled(const GameOptions& options, uint32_t seed) {
-    StartFreshGame(options);
-    std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i)
-        deck[i] = i;
-    std::mt19937 rng(seed);
-    std::shuffle(deck.begin(), deck.end(), rng);
-    for (int s = 0; s < 4; ++s) {
-        HandSlots& slots = *HandOfSeat(s);
-        for (int k = 0; k < 13; ++k) {
-            slots[k].Card = deck[s * 13 + k];
-            slots[k].Visible = true;
-        }
-        RebuildHandCards(s);
-    }
-}
 
 // One deal with experts at the given seats, the game's players elsewhere; every card played, in
 // order. Each expert card is checked against the rules at the moment it is chosen.

@@ -13,23 +13,6 @@
 
 namespace {
 
-// A deal shuffled by the seed, every seat holding thirteen cards in its slots and list.
-void DealShuffled(uint32_t seed, bool standard) {
-    StartFreshGame({.Partnership = !standard});
-    std::array<int, 52> deck{};
-    for (int i = 0; i < 52; ++i)
-        deck[i] = i;
-    std::mt19937 rng(seed);
-    std::shuffle(deck.begin(), deck.end(), rng);
-    for (int s = 0; s < 4; ++s) {
-        HandSlots& slots = *HandOfSeat(s);
-        for (int k = 0; k < 13; ++k) {
-            slots[k].Card = deck[s * 13 + k];
-            slots[k].Visible = true;
-        }
-        RebuildHandCards(s);
-    }
-}
 
 // Plays `cards` cards with the game's players, noting as it goes every suit a seat failed to
 // follow.
@@ -67,7 +50,7 @@ TEST(ExpertWorlds, EveryDrawnDealKeepsTheCountsTheVoidsAndTheSeatsOwnHand) {
     int voidsSeen = 0;
     for (const Position& p : Positions) {
         SCOPED_TRACE(testing::Message() << "seed " << p.seed << " played " << p.played);
-        DealShuffled(p.seed, p.standard);
+        DealShuffled({.Partnership = !p.standard}, p.seed);
         const auto voids = PlayOn(p.played);
         const WorldSampler sampler(KnowledgeInPlay(G, p.seat));
         std::mt19937 rng(p.seed);

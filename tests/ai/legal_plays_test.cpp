@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
 namespace {
@@ -20,20 +19,7 @@ TEST(LegalPlays, AreTheCardsTheHumansClickMayPlayAndAskingChangesNothing) {
     int turns = 0;
     for (const GameOptions& options : variants)
         for (uint32_t seed = 1; seed <= 30; ++seed) {
-            StartFreshGame(options);
-            std::array<int, 52> deck{};
-            for (int i = 0; i < 52; ++i)
-                deck[i] = i;
-            std::mt19937 rng(seed);
-            std::shuffle(deck.begin(), deck.end(), rng);
-            for (int s = 0; s < 4; ++s) {
-                HandSlots& slots = *HandOfSeat(s);
-                for (int k = 0; k < 13; ++k) {
-                    slots[k].Card = deck[s * 13 + k];
-                    slots[k].Visible = true;
-                }
-                RebuildHandCards(s);
-            }
+            DealShuffled(options, seed);
             G.CurrentSeat = SeatHoldingTwoOfClubs(G);
             while (*HandCountOfSeat(G.CurrentSeat) > 0) {
                 const int seat = G.CurrentSeat;

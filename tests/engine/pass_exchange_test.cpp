@@ -2,13 +2,9 @@
 
 #include "ai/pass_choice.h"
 #include "motion/card_movement.h"
-#include "rules/trick_rules.h"
 #include "support/game_setup.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <random>
 
 namespace {
 
@@ -17,21 +13,9 @@ namespace {
 TEST(PassExchange, OnAStateMatchesTheGamesLeftPass) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
-        StartFreshGame();
-        std::array<int, 52> deck{};
-        for (int i = 0; i < 52; ++i)
-            deck[i] = i;
-        std::mt19937 rng(seed);
-        std::shuffle(deck.begin(), deck.end(), rng);
-        for (int s = 0; s < 4; ++s) {
-            HandSlots& slots = *HandOfSeat(s);
-            for (int k = 0; k < 13; ++k) {
-                slots[k].Card = deck[s * 13 + k];
-                slots[k].Visible = true;
-            }
-            RebuildHandCards(s);
+        DealShuffled({}, seed);
+        for (int s = 0; s < 4; ++s)
             ChoosePassCards(G, s);
-        }
         GameState copy = G;
         ExchangePassedCards();
         ExchangePassesOnState(copy, LeftPassOffset);

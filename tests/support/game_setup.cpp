@@ -1,7 +1,10 @@
 #include "support/game_setup.h"
 
 #include "motion/table_layout.h"
+#include "rules/trick_rules.h"
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +23,23 @@ void StartFreshGame(const GameOptions& options) {
                    : options.ScreenModeName == "800x600" ? 151
                                                          : 196;
     BuildCardImageNames();
+}
+
+void DealShuffled(const GameOptions& options, uint32_t seed) {
+    StartFreshGame(options);
+    std::array<int, 52> deck{};
+    for (int i = 0; i < 52; ++i)
+        deck[i] = i;
+    std::mt19937 rng(seed);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    for (int s = 0; s < 4; ++s) {
+        HandSlots& slots = *HandOfSeat(s);
+        for (int k = 0; k < 13; ++k) {
+            slots[k].Card = deck[s * 13 + k];
+            slots[k].Visible = true;
+        }
+        RebuildHandCards(s);
+    }
 }
 
 void GiveSeat(int seat, std::string_view cards) {

@@ -6,6 +6,7 @@
 #include "rules/game_state.h"
 #include "support/card_names.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct GameOptions {
 // (the one given, or "Royal" at 800x600 and the fourth deck otherwise) and the card tables
 // built, as the options dialog and the image loading leave it.
 void StartFreshGame(const GameOptions& options = {});
+// StartFreshGame, then a deal shuffled by the seed (not by the game's generator): every seat
+// holding thirteen cards in its slots and card list.
+void DealShuffled(const GameOptions& options, uint32_t seed);
 
 // The seat's hand as after the deal: visible slots 0..n-1 at their home positions (face up for
 // the human), the card list, the count; every later slot empty. At most thirteen cards.
