@@ -25,8 +25,8 @@ void GiveToolkitARuntimeFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && *runtime != '\0') return;
     const char* temp = std::getenv("TMPDIR");
-    std::string path = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") +
-                       "/hearts-" + OwnerMark() + "-XXXXXX";
+    std::string path = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/hearts-" +
+                       OwnerMark() + "-XXXXXX";
     // mkdtemp makes it 0700, as the runtime folder must be.
     if (mkdtemp(path.data()) == nullptr) return;
     MadeFolder() = path;

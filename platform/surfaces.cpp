@@ -37,11 +37,10 @@ PictureError OverBudget(const std::string& file, int64_t width, int64_t height) 
     // Reported as out of memory rather than as an invalid picture: the picture itself is one the
     // game could draw; what runs out is the memory the game gives its pictures, just as when an
     // allocation fails.
-    return {ErrOutOfMemory, "Out of memory: " + ArchiveNameOfFile(file) + " is " +
-                                SizeText(width, height) +
-                                " pixels, which would take the pictures in memory past the " +
-                                std::to_string(DecodedPictureBudget >> 20) +
-                                " MB the game keeps for them"};
+    return {ErrOutOfMemory,
+            "Out of memory: " + ArchiveNameOfFile(file) + " is " + SizeText(width, height) +
+                " pixels, which would take the pictures in memory past the " +
+                std::to_string(DecodedPictureBudget >> 20) + " MB the game keeps for them"};
 }
 
 // SDL's view of our pixels, for saving. The surface borrows the pixels and must not outlive them.

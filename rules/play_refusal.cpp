@@ -16,7 +16,8 @@ bool HumanHoldsSuit(const GameState& g, Suit suit) {
 PlayRefusal RefusalOf(const GameState& g, const CardSprite& sprite) {
     const int card = sprite.Card;
     const bool following = g.TableCount > 0;
-    if (!following && NoTrickTakenYet(g) && !IsTwoOfClubs(card)) return PlayRefusal::TwoOfClubsLeads;
+    if (!following && NoTrickTakenYet(g) && !IsTwoOfClubs(card))
+        return PlayRefusal::TwoOfClubsLeads;
     if (following) {
         const Suit led = SuitOf(g.TableCards[0].Card);
         // A player who cannot follow may throw anything, hearts included.

@@ -42,8 +42,7 @@ const std::string& PictureRoot() {
 
 // `file` is the picture's place in the tree ("res/Bitmaps/mouse.bmp"); its sharp twin, when
 // there is one, is the same picture for big screens.
-void LoadPicture(SurfaceHandle& surface, const std::string& file,
-                 const PictureBound& bound = {}) {
+void LoadPicture(SurfaceHandle& surface, const std::string& file, const PictureBound& bound = {}) {
     CreateSurfaceFromFile(surface, PictureRoot() + file, G.UseVidMem, bound);
     AttachHdPicture(surface, file);
 }

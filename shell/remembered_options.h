@@ -12,10 +12,14 @@ struct RememberedBox {
 };
 // Koupes comes last: ticked, it takes the Jack of Diamonds away again, as a click does.
 inline constexpr RememberedBox RememberedBoxes[] = {
-    {"Check2", "windowed"},         {"Check5", "slower-card-speed"},
-    {"Check4", "jack-of-diamonds"}, {"Check3", "partnership"},
-    {"CheckTableInfo", "table-info"}, {"ExpertPlayers", "expert"},
-    {"RotatePassBox", "rotate-pass"}, {"HurryDealBox", "deal-at-a-click"},
+    {"Check2", "windowed"},
+    {"Check5", "slower-card-speed"},
+    {"Check4", "jack-of-diamonds"},
+    {"Check3", "partnership"},
+    {"CheckTableInfo", "table-info"},
+    {"ExpertPlayers", "expert"},
+    {"RotatePassBox", "rotate-pass"},
+    {"HurryDealBox", "deal-at-a-click"},
     {"Check6", "koupes"},
 };
 // The key of the deck's choice; its value is the deck's folder.

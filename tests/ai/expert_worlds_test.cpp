@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Plays `cards` cards with the game's players, noting as it goes every suit a seat failed to
 // follow.
 std::array<std::array<bool, 4>, 4> PlayOn(int cards) {
