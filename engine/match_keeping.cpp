@@ -37,14 +37,6 @@ void SaveMatch() {
         SayCannotSave(error);
 }
 
-// The raw points of taken list n: 26 is a moon, whatever the scoring then makes of it.
-int RawPoints(int n) {
-    int sum = 0;
-    for (int i = 0; i < TakenCountOf(n); ++i)
-        sum += CardPoints(G, TakenOf(n)[i]);
-    return sum;
-}
-
 void TallyDeal() {
     G.Tally.Deals += 1;
     // The row just written: the player's (or the player's team's) points of the deal.
@@ -52,7 +44,7 @@ void TallyDeal() {
     if (row >= 0) G.Tally.Points += G.ScoreHistory0[row];
     const int lists = G.StandardGame ? 4 : 2;
     for (int n = 0; n < lists; ++n)
-        if (RawPoints(n) == MoonPoints) (n == 0 ? G.Tally.MoonsBy : G.Tally.MoonsAgainst) += 1;
+        if (TakenPoints(G, n) == MoonPoints) (n == 0 ? G.Tally.MoonsBy : G.Tally.MoonsAgainst) += 1;
 }
 
 void CountInStatistics() {

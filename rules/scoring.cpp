@@ -31,13 +31,6 @@ void MoveTrickInto(int pile, int taken) {
         list[takenCount++] = G.TableCardIds[j];
 }
 
-int SumOfPoints(int taken) {
-    int sum = 0;
-    for (int i = 0; i < TakenCountOf(taken); ++i)
-        sum += CardPoints(G, TakenOf(taken)[i]);
-    return sum;
-}
-
 void RecordDeal(int lists) {
     for (int n = 0; n < lists; ++n) {
         ScoreHistoryOf(n)[G.HistoryCount] = DealPointsOf(n);
@@ -85,6 +78,13 @@ int CardPoints(const GameState& g, int card) {
     return 0;
 }
 
+int TakenPoints(const GameState& g, int n) {
+    int sum = 0;
+    for (int i = 0; i < TakenCountOf(g, n); ++i)
+        sum += CardPoints(g, TakenOf(g, n)[i]);
+    return sum;
+}
+
 void MoveTrickToPile() {
     if (G.StandardGame)
         MoveTrickInto(G.TrickWinner, G.TrickWinner);
@@ -108,7 +108,7 @@ void CompactTable() {
 
 void CountTeamPoints() {
     if (G.StandardGame) return;
-    const std::array<int, 2> teams = TeamDealPoints(SumOfPoints(0), SumOfPoints(1));
+    const std::array<int, 2> teams = TeamDealPoints(TakenPoints(G, 0), TakenPoints(G, 1));
     G.DealPoints0 = teams[0];
     G.DealPoints1 = teams[1];
 }
@@ -125,7 +125,7 @@ int StandardDealPoints(int taken) {
 
 void CountDealPoints() {
     for (int n = 0; n < 4; ++n) {
-        DealPointsOf(n) = StandardDealPoints(SumOfPoints(n));
+        DealPointsOf(n) = StandardDealPoints(TakenPoints(G, n));
     }
 }
 

@@ -9,6 +9,9 @@
 // Under the options in play: a heart one, the queen of spades 13, the jack of diamonds minus 10
 // where that option is on (never in the Koupes game), every other card none.
 int CardPoints(const GameState& g, int card);
+// The points of taken list n as the cards count them: 26 is a moon, whatever the scoring then
+// makes of it.
+int TakenPoints(const GameState& g, int n);
 
 void MoveTrickToPile();
 void MoveTrickToTheirPile();

@@ -55,13 +55,6 @@ std::string_view NameOf(int seat) {
     return bare;
 }
 
-int TakenPoints(int n) {
-    int points = 0;
-    for (int i = 0; i < TakenCountOf(n); ++i)
-        points += CardPoints(G, TakenOf(n)[i]);
-    return points;
-}
-
 void AppendSigned(std::string& text, int value) {
     if (value >= 0) text.push_back('+');
     AppendNumberField(text, value, 0);
@@ -71,7 +64,7 @@ void AppendSigned(std::string& text, int value) {
 void AppendScores(std::string& text, int n) {
     AppendNumberField(text, MatchScoreOf(n), 0);
     text.push_back(' ');
-    AppendSigned(text, G.StandardGame ? TakenPoints(n) : DealPointsOf(n));
+    AppendSigned(text, G.StandardGame ? TakenPoints(G, n) : DealPointsOf(n));
 }
 
 bool CardOfSeatMoving(int seat) {
@@ -188,7 +181,7 @@ bool WriteMoon(std::string& text) {
     if (G.GamePhase != PhaseEndOfMatch || G.PlayedCount != CardCount) return false;
     const int lists = G.StandardGame ? 4 : 2;
     for (int n = 0; n < lists; ++n) {
-        if (TakenPoints(n) != MoonPoints) continue;
+        if (TakenPoints(G, n) != MoonPoints) continue;
         if (G.StandardGame)
             text.append(NameOf(n));
         else
