@@ -29,6 +29,18 @@ void ForEachSeenCard(const GameState& g, int n, const HandView& hand, Visit visi
 
 } // namespace
 
+bool HandViewOfSeat(const GameState& g, int seat, HandView& hand, int& n) {
+    hand = HandView{};
+    n = 0;
+    const std::array<int, 16>* cards = HandCardsOfSeat(g, seat);
+    const int* count = HandCountOfSeat(g, seat);
+    if (cards == nullptr || count == nullptr) return false;
+    n = *count;
+    for (int i = 0; i < n; ++i)
+        hand[i].Card = (*cards)[i];
+    return true;
+}
+
 int TrickPoints(const GameState& g) {
     int sum = 0;
     for (int i = 0; i < g.TableCount; ++i)

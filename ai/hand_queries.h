@@ -9,6 +9,9 @@
 // A computer seat's hand as its choice procedures read it: the Card fields of entries 0..n-1.
 using HandView = std::array<CardSprite, 16>;
 
+// The seat's card list as a HandView, its count in `n`; false, with n = 0, for no such seat.
+bool HandViewOfSeat(const GameState& g, int seat, HandView& hand, int& n);
+
 int TrickPoints(const GameState& g);
 int WinningPosition(const GameState& g);
 bool WouldWinTrick(const GameState& g, int card);

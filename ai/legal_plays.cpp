@@ -3,13 +3,9 @@
 #include "ai/play_steps.h"
 
 int LegalPlays(const GameState& g, int seat, std::array<int, 16>& legal) {
-    const std::array<int, 16>* cards = HandCardsOfSeat(g, seat);
-    const int* count = HandCountOfSeat(g, seat);
-    if (cards == nullptr || count == nullptr) return 0;
-    const int n = *count;
-    HandView hand{};
-    for (int i = 0; i < n; ++i)
-        hand[i].Card = (*cards)[i];
+    HandView hand;
+    int n = 0;
+    if (!HandViewOfSeat(g, seat, hand, n)) return 0;
     // The same rule by rule forbidding the players' ratings go through, on ratings all level.
     CardRatings ratings{};
     ForbidIllegalCards(g, n, hand, ratings);

@@ -8,13 +8,9 @@ int ChooseComputerCard(const GameState& g, int seat) {
 }
 
 int ChooseCardForSeat(const GameState& g, int seat) {
-    const std::array<int, 16>* cards = HandCardsOfSeat(g, seat);
-    const int* count = HandCountOfSeat(g, seat);
-    if (cards == nullptr || count == nullptr) return 0;
-    const int n = *count;
-    HandView hand{};
-    for (int i = 0; i < n; ++i)
-        hand[i].Card = (*cards)[i];
+    HandView hand;
+    int n = 0;
+    if (!HandViewOfSeat(g, seat, hand, n)) return 0;
     return g.StandardGame ? ChoosePlayStandard(g, n, hand) : ChoosePlayPartnership(g, n, hand);
 }
 
