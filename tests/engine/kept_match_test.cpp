@@ -229,6 +229,13 @@ TEST_F(KeptMatchTest, AKillDuringASaveLeavesTheOldMatchOrTheNewOne) {
             for (unsigned i = 1;; ++i)
                 WriteFileAtomically(MatchFile(), versions[i % 2], error);
         }
+        // Every other kill waits for the writer's first save to land, so that the moments fall
+        // in later saves too however slow the machine is.
+        if (kill % 2 == 1) {
+            const std::string before = ReadFile(MatchFile());
+            for (int wait = 0; wait < 20000 && ReadFile(MatchFile()) == before; ++wait)
+                usleep(100);
+        }
         usleep(std::uniform_int_distribution<useconds_t>(0, 1000)(moments));
         ::kill(writer, SIGKILL);
         int status = 0;
