@@ -42,17 +42,21 @@ const LegalityCase LegalityCases[] = {
     {"Koupes: a void player may discard the queen", "QS 4D", "7C", false, true, true, "QS", true},
 };
 
+// The case's table and hand on a fresh game; the slot of the human's hand holding its card.
+int LayOut(const LegalityCase& c) {
+    StartFreshGame({.Koupes = c.koupes});
+    GiveSeat(0, c.hand);
+    LayTable(c.table);
+    G.HeartsBroken = c.heartsBroken;
+    if (c.trickTaken) LayTaken("2C 3C 4C 6C", 1);
+    const std::vector<int> hand = Cards(c.hand);
+    return static_cast<int>(std::find(hand.begin(), hand.end(), Card(c.card)) - hand.begin());
+}
+
 TEST(TrickRules, WhichCardsTheHumanMayPlay) {
     for (const LegalityCase& c : LegalityCases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.card);
-        StartFreshGame({.Koupes = c.koupes});
-        GiveSeat(0, c.hand);
-        LayTable(c.table);
-        G.HeartsBroken = c.heartsBroken;
-        if (c.trickTaken) LayTaken("2C 3C 4C 6C", 1);
-        const std::vector<int> hand = Cards(c.hand);
-        const int slot =
-            static_cast<int>(std::find(hand.begin(), hand.end(), Card(c.card)) - hand.begin());
+        const int slot = LayOut(c);
         EXPECT_EQ(IsLegalPlay(G.Hand0[slot]), c.legal);
     }
 }
@@ -69,14 +73,7 @@ TEST(TrickRules, ARefusedCardIsRefusedForItsRule) {
     };
     for (const LegalityCase& c : LegalityCases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.card);
-        StartFreshGame({.Koupes = c.koupes});
-        GiveSeat(0, c.hand);
-        LayTable(c.table);
-        G.HeartsBroken = c.heartsBroken;
-        if (c.trickTaken) LayTaken("2C 3C 4C 6C", 1);
-        const std::vector<int> hand = Cards(c.hand);
-        const int slot =
-            static_cast<int>(std::find(hand.begin(), hand.end(), Card(c.card)) - hand.begin());
+        const int slot = LayOut(c);
         const bool broken = G.HeartsBroken;
         const PlayRefusal refusal = RefusalOf(G, G.Hand0[slot]);
         EXPECT_EQ(G.HeartsBroken, broken) << "asking breaks nothing";
