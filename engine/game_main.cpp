@@ -34,9 +34,8 @@
 namespace {
 
 constexpr DxRect WholeSurface{};
-// The game's pointer picture: 32 x 32 with its centre on the mouse position.
-constexpr int PointerSize = 32;
-constexpr int PointerHotSpot = 16;
+// The game's pointer picture (PointerSize square) has its centre on the mouse position.
+constexpr int PointerHotSpot = PointerSize / 2;
 
 MessagePump ToolkitPump = nullptr;
 

@@ -64,6 +64,7 @@ std::shared_ptr<HdPicture> TwinOf(const std::string& treeFile) {
     auto picture = std::make_shared<HdPicture>();
     picture->Entry = name;
     picture->Index = entry->second;
+    picture->Length = length;
     Archive.Read.emplace(name, picture);
     Archive.Found.push_back(picture);
     return picture;

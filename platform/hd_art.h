@@ -20,6 +20,8 @@ struct HdPicture {
     std::string Entry; // its name in the archive
     // Its file (a PNG, or a JPEG for an opaque picture) in the archive.
     int32_t Index = 0;
+    // The file's length in bytes, as the archive's directory gives it.
+    int32_t Length = 0;
     // The size of the small picture it stands for, in table pixels: what it covers on the table.
     int ClassicWidth = 0;
     int ClassicHeight = 0;

@@ -75,6 +75,13 @@ bool Unpremultiply(SDL_Surface* s, const std::atomic<bool>* stop = nullptr) {
     });
 }
 
+// The n of the n/8 a JPEG of width x height is decoded at to cover shownW x shownH.
+unsigned JpegEighths(double width, double height, double shownW, double shownH) {
+    for (unsigned n = 1; n < 8; ++n)
+        if (width * n / 8.0 >= shownW && height * n / 8.0 >= shownH) return n;
+    return 8;
+}
+
 // libjpeg decodes a JPEG at n/8 of its size (n from 1 to 8) as cheaply as whole, or cheaper:
 // the smallest n that still gives at least the size shown, straight into ARGB. Nothing here
 // may need a destructor, as an error jumps over this function's frames.
@@ -94,12 +101,7 @@ SDL_Surface* DecodeJpegAtLeast(const std::vector<unsigned char>& bytes, double s
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     info.scale_denom = 8;
-    info.scale_num = 8;
-    for (unsigned n = 1; n < 8; ++n)
-        if (info.image_width * n / 8.0 >= shownW && info.image_height * n / 8.0 >= shownH) {
-            info.scale_num = n;
-            break;
-        }
+    info.scale_num = JpegEighths(info.image_width, info.image_height, shownW, shownH);
     // Bytes B, G, R, A (A always opaque): ARGB8888 as a little-endian number.
     info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
@@ -152,6 +154,24 @@ SDL_RWops* StoppableReader(const std::vector<unsigned char>& bytes, const std::a
 }
 
 } // namespace
+
+std::size_t HdDecodingBytes(const PictureHeader& header, double shownW, double shownH) {
+    const auto pixels = [](double w, double h) {
+        return static_cast<std::size_t>(std::ceil(w)) * static_cast<std::size_t>(std::ceil(h));
+    };
+    const std::size_t whole = pixels(static_cast<double>(header.Width), static_cast<double>(header.Height));
+    if (header.Format == PictureFormat::Jpeg) {
+        const double n = JpegEighths(static_cast<double>(header.Width),
+                                     static_cast<double>(header.Height), shownW, shownH) / 8.0;
+        // The ARGB picture at its eighths; a JPEG of several scans keeps every coefficient of
+        // the whole picture too (two bytes for each of 64 a block, up to three components).
+        const std::size_t decoded = 4 * pixels(header.Width * n, header.Height * n);
+        return decoded + (header.Scans > 1 ? 6 * whole : 0);
+    }
+    // A PNG decodes to at most four bytes a pixel; one of a byte a pixel (a palette, grey) is
+    // then converted to four while both are held.
+    return 5 * whole;
+}
 
 SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH,
                              const std::atomic<bool>& stop) {

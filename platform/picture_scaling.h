@@ -5,8 +5,10 @@
 // losing lines or flickering.
 
 #include "platform/dx_types.h"
+#include "platform/picture_size.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,10 @@ inline constexpr int ScaledPadding = 2;
 // says at most MaxPictureSide either way, checked before decoding). A JPEG is decoded at the
 // smallest of its eighths that still covers shownW x shownH output pixels. The decoding gives
 // up (nullptr) at the next row once `stop` is set.
+// The most DecodeHdPicture holds while it decodes a picture of `header` for shownW x shownH, the
+// picture it gives included: asked before decoding, so that the bytes are counted first.
+std::size_t HdDecodingBytes(const PictureHeader& header, double shownW, double shownH);
+
 SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH,
                              const std::atomic<bool>& stop);
 

@@ -1,5 +1,7 @@
 #include "platform/scaled_pictures.h"
 
+#include "platform/byte_budget.h"
+#include "platform/display.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/picture_scaling.h"
@@ -38,6 +40,9 @@ struct Scaled {
     uint64_t Version = 0;
     // For a twin being made: its place in the running job.
     std::size_t Slot = 0;
+    // What it holds against the budget of the scaled pictures: its surfaces, its texture.
+    std::size_t PixelBytes = 0;
+    std::size_t TextureBytes = 0;
 };
 
 // A twin by its HdPicture (the score lines' twelve fonts share one), a picture without one by
@@ -59,11 +64,7 @@ struct TwinJob {
 
     // A process that ends by exit() from elsewhere (a toolkit that lost its display) destroys
     // a job still running: its threads are stopped and waited for, never left running.
-    ~TwinJob() {
-        Stop = true;
-        for (std::thread& t : Threads)
-            if (t.joinable()) t.join();
-    }
+    ~TwinJob();
 };
 
 struct ScaledStore {
@@ -71,8 +72,63 @@ struct ScaledStore {
     std::map<PictureKey, Scaled> Pictures;
     std::unique_ptr<TwinJob> Job;
     SDL_Renderer* TexturesOf = nullptr;
+    // Every surface and texture of Pictures, counted before it is made.
+    ByteBudget Held;
+    // What the twin threads' decoders hold at once: the entries read and their pixels.
+    ByteBudget Decoding;
+    // A picture drawn without a twin, or a texture, did not fit Held.
+    bool Refused = false;
+    // Then the table is drawn at its classic size from then on.
+    bool GaveUp = false;
 };
 ScaledStore Store;
+
+TwinJob::~TwinJob() {
+    Stop = true;
+    WakeByteWaiters(Store.Decoding);
+    for (std::thread& t : Threads)
+        if (t.joinable()) t.join();
+}
+
+// The scaled pictures may hold this many ARGB copies of the letterbox area at once. The game's
+// own archive holds at most about 5 (its largest deck's 55 cards, the background, the score
+// page, the font strips and the back buffer while the first twins are made) and twice that
+// where a renderer keeps a texture of each; a hostile archive stops there.
+constexpr std::size_t HeldAreas = 12;
+// The twin threads' decoding, together: twice the area, and never less than the largest
+// picture of the game's own archive takes (the score page's twin, some 22 MB).
+constexpr std::size_t DecodingAreas = 2;
+constexpr std::size_t LeastDecodingBytes = std::size_t{32} << 20;
+
+std::size_t AreaBytes(const OutputScale& scale) {
+    const auto w = static_cast<std::size_t>(std::max(scale.Area.right - scale.Area.left, 0));
+    const auto h = static_cast<std::size_t>(std::max(scale.Area.bottom - scale.Area.top, 0));
+    return w * h * 4;
+}
+
+void SetBudgetsFor(const OutputScale& scale) {
+    ResetByteBudget(Store.Held, HeldAreas * AreaBytes(scale));
+    ResetByteBudget(Store.Decoding,
+                    std::max(DecodingAreas * AreaBytes(scale), LeastDecodingBytes));
+}
+
+// What NewScaledSurface makes for contentW x contentH.
+std::size_t ScaledSurfaceBytes(double contentW, double contentH) {
+    return (static_cast<std::size_t>(std::ceil(contentW)) + ScaledPadding) *
+           (static_cast<std::size_t>(std::ceil(contentH)) + ScaledPadding) * 4;
+}
+
+// Takes the bytes of a texture of `p`'s pixels for it, once.
+bool CountTexture(Scaled& p) {
+    if (p.TextureBytes != 0 || p.Pixels == nullptr) return true;
+    const std::size_t bytes = static_cast<std::size_t>(p.Pixels->w) * p.Pixels->h * 4;
+    if (!TakeBytes(Store.Held, bytes)) {
+        Store.Refused = true;
+        return false;
+    }
+    p.TextureBytes = bytes;
+    return true;
+}
 
 double ContentWidth(int classicWidth) {
     return classicWidth * Store.Scale.ScaleX();
@@ -105,14 +161,52 @@ bool TwinSizeFits(const HdPicture& twin, const std::vector<unsigned char>& bytes
     return false;
 }
 
+void SayDecodingTooLarge(const HdPicture& twin, std::size_t bytes) {
+    std::fprintf(stderr,
+                 "hearts: the sharp picture %s would take %zu MB to decode, more than the %zu MB "
+                 "the game decodes at once; the small picture is drawn instead.\n",
+                 twin.Entry.c_str(), bytes >> 20, FiguresOf(Store.Decoding).Limit >> 20);
+}
+
+// Decodes a twin with its entry's bytes and its decoder's counted first in Store.Decoding: the
+// entry is read, then its header tells the rest. When the rest does not fit yet, everything is
+// given back and taken again at once, so that no thread waits holding bytes others wait for.
+SDL_Surface* DecodeCounted(const HdPicture& twin, double w, double h,
+                           const std::atomic<bool>& stop, std::size_t& counted) {
+    const auto entryBytes = static_cast<std::size_t>(std::max(twin.Length, 0));
+    if (!WaitForBytes(Store.Decoding, entryBytes, stop)) return nullptr;
+    counted = entryBytes;
+    std::vector<unsigned char> bytes;
+    PictureHeader header;
+    std::string problem;
+    if (!ReadHdPicture(twin, bytes) || !TwinSizeFits(twin, bytes, w, h) ||
+        !ReadPictureHeaderOfBytes(bytes.data(), bytes.size(), header, problem) ||
+        !PictureFitsTheGame(header))
+        return nullptr;
+    const std::size_t decoding = HdDecodingBytes(header, w, h);
+    if (!TakeBytes(Store.Decoding, decoding)) {
+        GiveBackBytes(Store.Decoding, counted);
+        counted = 0;
+        bytes = {};
+        if (!WaitForBytes(Store.Decoding, entryBytes + decoding, stop)) {
+            if (!stop) SayDecodingTooLarge(twin, entryBytes + decoding);
+            return nullptr;
+        }
+        counted = entryBytes + decoding;
+        if (!ReadHdPicture(twin, bytes)) return nullptr;
+    } else {
+        counted += decoding;
+    }
+    return DecodeHdPicture(bytes, w, h, stop);
+}
+
 bool FillTwin(const HdPicture& twin, SDL_Surface* into, const std::atomic<bool>& stop) {
     const double w = ContentWidth(twin.ClassicWidth), h = ContentHeight(twin.ClassicHeight);
-    std::vector<unsigned char> bytes;
-    SDL_Surface* decoded = ReadHdPicture(twin, bytes) && TwinSizeFits(twin, bytes, w, h)
-                               ? DecodeHdPicture(bytes, w, h, stop)
-                               : nullptr;
+    std::size_t counted = 0;
+    SDL_Surface* decoded = DecodeCounted(twin, w, h, stop, counted);
     const bool filled = ScalePictureInto(decoded, into, w, h, &stop);
     SDL_FreeSurface(decoded);
+    GiveBackBytes(Store.Decoding, counted);
     return filled;
 }
 
@@ -123,6 +217,16 @@ bool ScaleClassic(Scaled& p, const DxSurface& picture, bool keyed) {
         p.Unscaled->h != picture.Height) {
         SDL_FreeSurface(p.Unscaled);
         SDL_FreeSurface(p.Pixels);
+        p.Unscaled = p.Pixels = nullptr;
+        GiveBackBytes(Store.Held, p.PixelBytes);
+        p.PixelBytes = 0;
+        const std::size_t bytes =
+            static_cast<std::size_t>(picture.Width) * picture.Height * 4 + ScaledSurfaceBytes(w, h);
+        if (!TakeBytes(Store.Held, bytes)) {
+            Store.Refused = true;
+            return false;
+        }
+        p.PixelBytes = bytes;
         p.Unscaled = ClassicPictureAsArgb(picture, keyed);
         p.Pixels = NewScaledSurface(w, h);
     } else {
@@ -162,6 +266,7 @@ void Release(Scaled& p) {
     if (p.Texture != nullptr) SDL_DestroyTexture(p.Texture);
     SDL_FreeSurface(p.Pixels);
     SDL_FreeSurface(p.Unscaled);
+    GiveBackBytes(Store.Held, p.PixelBytes + p.TextureBytes);
     p = {};
 }
 
@@ -205,7 +310,10 @@ void EndJob() {
 
 // The same, the threads first told to leave what they do: the twins not made by then fail.
 void StopJob() {
-    if (Store.Job != nullptr) Store.Job->Stop = true;
+    if (Store.Job != nullptr) {
+        Store.Job->Stop = true;
+        WakeByteWaiters(Store.Decoding);
+    }
     EndJob();
 }
 
@@ -252,6 +360,20 @@ void ForgetAll() {
     Store.Pictures.clear();
 }
 
+// Everything made for the scale goes, and the table is drawn at its classic size, scaled as a
+// whole, from then on: that holds one picture of the table, where the sharp pictures would
+// have taken more than their budget.
+void GiveUpSharpPictures() {
+    if (Store.GaveUp) return;
+    ForgetAll();
+    Store.GaveUp = true;
+    UseSharpPicture(false);
+    std::fprintf(stderr,
+                 "hearts: the pictures at this screen's size would take more than the %zu MB the "
+                 "game keeps for them; the table is drawn at its classic size.\n",
+                 FiguresOf(Store.Held).Limit >> 20);
+}
+
 bool HasTwin(const DxSurface& source) {
     return source.Hd != nullptr && source.Hd->ClassicWidth == source.Width &&
            source.Hd->ClassicHeight == source.Height;
@@ -268,7 +390,9 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
     if (!(scale == Store.Scale)) {
         ForgetAll();
         Store.Scale = scale;
+        SetBudgetsFor(scale);
     }
+    if (Store.GaveUp) return;
     if (Store.Job != nullptr && Store.Job->Finished == Store.Job->Twins.size()) EndJob();
     std::vector<std::shared_ptr<const HdPicture>> fresh;
     for (const std::shared_ptr<const HdPicture>& twin : FoundHdPictures())
@@ -288,9 +412,18 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
     std::vector<SDL_Surface*> into;
     for (const std::shared_ptr<const HdPicture>& twin : fresh) {
         Scaled& entry = Store.Pictures[{twin.get(), false}];
-        entry.Pixels =
-            NewScaledSurface(ContentWidth(twin->ClassicWidth), ContentHeight(twin->ClassicHeight));
-        if (entry.Pixels == nullptr) {
+        const double w = ContentWidth(twin->ClassicWidth), h = ContentHeight(twin->ClassicHeight);
+        // A picture larger than the table is never drawn whole (such a blit is rejected), and
+        // drawn in parts it is drawn from the small picture: no twin of the table's size times
+        // the scale is held for it.
+        const bool drawable = twin->ClassicWidth <= Store.Scale.TableWidth &&
+                              twin->ClassicHeight <= Store.Scale.TableHeight;
+        if (drawable && TakeBytes(Store.Held, ScaledSurfaceBytes(w, h))) {
+            entry.PixelBytes = ScaledSurfaceBytes(w, h);
+            entry.Pixels = NewScaledSurface(w, h);
+        }
+        if (entry.Pixels == nullptr || (renderer != nullptr && !CountTexture(entry))) {
+            Release(entry);
             entry.Now = State::Failed;
             continue;
         }
@@ -306,13 +439,29 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
     if (!twins.empty()) StartJob(std::move(twins), std::move(into));
 }
 
+namespace {
+Scaled* EntryOf(const DxSurface& source, bool keyed);
+} // namespace
+
 bool ScaledPicturesReady(const std::vector<DrawStep>& steps) {
+    if (Store.GaveUp) return false;
     // A twin waits only while its job runs.
-    if (Store.Job == nullptr) return true;
+    if (Store.Job != nullptr)
+        for (const DrawStep& step : steps) {
+            if (step.Source == nullptr || !HasTwin(*step.Source)) continue;
+            const auto found = Store.Pictures.find({step.Source->Hd.get(), false});
+            if (found != Store.Pictures.end() && Poll(found->second) == State::Waiting)
+                return false;
+        }
+    // Every picture the frame draws is made now, within the budget, or none is drawn sharp.
     for (const DrawStep& step : steps) {
-        if (step.Source == nullptr || !HasTwin(*step.Source)) continue;
-        const auto found = Store.Pictures.find({step.Source->Hd.get(), false});
-        if (found != Store.Pictures.end() && Poll(found->second) == State::Waiting) return false;
+        if (step.Source == nullptr) continue;
+        Scaled* entry = EntryOf(*step.Source, step.UseColorKey);
+        if (entry != nullptr && (Store.TexturesOf == nullptr || CountTexture(*entry))) continue;
+        // A picture that cannot be made for another reason is left out, as it always was.
+        if (!Store.Refused) continue;
+        GiveUpSharpPictures();
+        return false;
     }
     return true;
 }
@@ -369,7 +518,7 @@ SDL_Texture* ScaledTextureOf(SDL_Renderer* renderer, const DxSurface& source, bo
         Store.TexturesOf = renderer;
     }
     Scaled* entry = EntryOf(source, keyed);
-    if (entry == nullptr) return nullptr;
+    if (entry == nullptr || !CountTexture(*entry)) return nullptr;
     if (entry->Texture == nullptr) entry->Texture = NewTextureFor(renderer, entry->Pixels, true);
     return entry->Texture;
 }
@@ -387,12 +536,15 @@ void ForgetScaledTextures() {
     for (auto& [key, picture] : Store.Pictures) {
         if (picture.Texture != nullptr) SDL_DestroyTexture(picture.Texture);
         picture.Texture = nullptr;
+        GiveBackBytes(Store.Held, picture.TextureBytes);
+        picture.TextureBytes = 0;
     }
     Store.TexturesOf = nullptr;
 }
 
 void ForgetScaledPictures() {
     ForgetAll();
+    Store.GaveUp = Store.Refused = false;
     Store.Scale = {};
     Store.TexturesOf = nullptr;
 }

@@ -97,7 +97,8 @@ bool DecodePicture(const std::string& file, DxSurface& out, PictureError& error,
     }
     SDL_Surface* loaded = LoadAs(file, header.Format);
     if (loaded == nullptr) {
-        error = {ErrInvalidPicture, "Invalid picture: " + file + " (" + IMG_GetError() + ")"};
+        error = {ErrInvalidPicture,
+                 "Invalid picture: " + ArchiveNameOfFile(file) + " (" + IMG_GetError() + ")"};
         return false;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);

@@ -29,6 +29,13 @@ PictureBound CardBoundOfDeck(const std::string& deckFolder) {
     return {};
 }
 
+// Only the pointer's corner square is ever drawn; a picture up to twice that either way is
+// taken, as for a card, and a larger one would only be held (and made sharp) for nothing.
+PictureBound PointerBound() {
+    return {2 * PointerSize, 2 * PointerSize,
+            "the game allows for the pointer it draws at " + SizeText(PointerSize, PointerSize)};
+}
+
 constexpr int KeyMagenta = 2;
 
 // The folder the pictures were first read from. The tree is gone once the game runs, and a
@@ -114,7 +121,7 @@ void LoadImages() {
     LoadKeyed(Images.LineHorz1, bitmaps + "line_horz.bmp");
     LoadKeyed(Images.LineVert, bitmaps + "line_vert.bmp");
     LoadKeyed(Images.LineHorz2, bitmaps + "line_horz.bmp");
-    LoadKeyed(Images.MousePointer, bitmaps + "mouse.bmp");
+    LoadKeyed(Images.MousePointer, bitmaps + "mouse.bmp", PointerBound());
 
     LoadFont(Images.PointerFont, "fntHandParker.bmp");
     LoadFont(Images.ClockFont, "fntDigit.bmp");

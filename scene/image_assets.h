@@ -7,6 +7,9 @@
 #include <array>
 #include <string>
 
+// The pointer is drawn as this square from the corner of its picture, whatever the picture's size.
+inline constexpr int PointerSize = 32;
+
 struct ImageAssets {
     SurfaceHandle Background = nullptr;
     SurfaceHandle CardBack = nullptr;
