@@ -90,11 +90,14 @@ TwinJob::~TwinJob() {
         if (t.joinable()) t.join();
 }
 
-// The scaled pictures may hold this many ARGB copies of the letterbox area at once. The game's
-// own archive holds at most about 5 (its largest deck's 55 cards, the background, the score
-// page, the font strips and the back buffer while the first twins are made) and twice that
-// where a renderer keeps a texture of each; a hostile archive stops there.
-constexpr std::size_t HeldAreas = 12;
+// The scaled pictures may hold this many ARGB copies of the letterbox area, and of the table,
+// at once. The game's own archive holds at most about 5 of the area (its deck's 55 cards, the
+// background, the score page, the font strips, the back buffer while the first twins are
+// made), twice that where a renderer keeps a texture of each, and without its twins about 5
+// of the table besides (the small pictures in ARGB, kept to be scaled again); a hostile
+// archive stops there.
+constexpr std::size_t HeldAreas = 10;
+constexpr std::size_t HeldTables = 8;
 // The twin threads' decoding, together: twice the area, and never less than the largest
 // picture of the game's own archive takes (the score page's twin, some 22 MB).
 constexpr std::size_t DecodingAreas = 2;
@@ -107,7 +110,9 @@ std::size_t AreaBytes(const OutputScale& scale) {
 }
 
 void SetBudgetsFor(const OutputScale& scale) {
-    ResetByteBudget(Store.Held, HeldAreas * AreaBytes(scale));
+    const std::size_t tableBytes = static_cast<std::size_t>(std::max(scale.TableWidth, 0)) *
+                                   static_cast<std::size_t>(std::max(scale.TableHeight, 0)) * 4;
+    ResetByteBudget(Store.Held, HeldAreas * AreaBytes(scale) + HeldTables * tableBytes);
     ResetByteBudget(Store.Decoding,
                     std::max(DecodingAreas * AreaBytes(scale), LeastDecodingBytes));
 }
@@ -547,4 +552,12 @@ void ForgetScaledPictures() {
     Store.GaveUp = Store.Refused = false;
     Store.Scale = {};
     Store.TexturesOf = nullptr;
+}
+
+ScaledPictureBytes ScaledPictureFigures() {
+    return {FiguresOf(Store.Held), FiguresOf(Store.Decoding)};
+}
+
+bool SharpPicturesGivenUp() {
+    return Store.GaveUp;
 }

@@ -9,6 +9,7 @@
 // is allocated by that first frame: the surfaces the threads fill, and SDL's blit map of each
 // onto the window's surface, so that frames after it allocate nothing.
 
+#include "platform/byte_budget.h"
 #include "platform/output_scale.h"
 
 #include <vector>
@@ -48,3 +49,15 @@ void ForgetScaledPictureOf(const DxSurface& source);
 // The textures go with their renderer (before it is destroyed); the pictures with the display.
 void ForgetScaledTextures();
 void ForgetScaledPictures();
+
+// What the scaled pictures hold against their budgets now, and the most since the scale was
+// set: their surfaces and textures, and the twin threads' decoding.
+struct ScaledPictureBytes {
+    ByteBudgetFigures Held;
+    ByteBudgetFigures Decoding;
+};
+ScaledPictureBytes ScaledPictureFigures();
+
+// A picture did not fit the budget, and the table is drawn at its classic size until the
+// display closes.
+bool SharpPicturesGivenUp();

@@ -5,6 +5,7 @@
 #include "platform_fixture.h"
 
 #include "platform/blit.h"
+#include "platform/display.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/hd_presenter.h"
@@ -17,6 +18,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -232,4 +234,105 @@ TEST(SharpPresenter, TwinsBeingMadeAreGivenUpAtTheNextRowWhenAsked) {
         fromSmall += screen.At((55 + 20 * i) * 5 / 4, 55 * 5 / 4) == Expanded(Red);
     EXPECT_GT(fromSmall, Twins / 2) << "the threads went on making twins after the stop";
     CloseHdArt();
+}
+
+namespace {
+
+// A solid blue PNG of w x h, as an archive would hold a twin.
+std::string BluePng(const TempFolder& folder, int w, int h) {
+    const std::string png = folder.Path + "blue.png";
+    SDL_Surface* twin = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(twin, nullptr, SDL_MapRGBA(twin->format, 0, 0, 255, 255));
+    const bool saved = IMG_SavePNG(twin, png.c_str()) == 0;
+    SDL_FreeSurface(twin);
+    if (!saved) return "";
+    std::ifstream in(png, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// An archive of `count` twins named Bitmaps_<stem><i>.png that all share one file's bytes.
+void WriteSharedTwins(const std::string& path, const std::string& stem, int count,
+                      const std::string& bytes) {
+    std::string directory;
+    for (int i = 0; i < count; ++i)
+        directory += DirectoryRecord("Bitmaps_" + stem + std::to_string(i) + ".png", 12,
+                                     static_cast<int32_t>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        << PakHeaderBytes(static_cast<int32_t>(12 + bytes.size()),
+                          static_cast<int32_t>(directory.size()))
+        << bytes << directory;
+}
+
+} // namespace
+
+// The largest pictures the loaders take, as many as a hostile archive can hold: the scaled
+// pictures and the twin threads' decoding never hold more than their budgets, counted before
+// each is made; what does not fit is drawn from the small picture, or the whole table at its
+// classic size, never left out.
+TEST(SharpPresenter, TheLargestPicturesAHostileArchiveHoldsStayWithinTheirBudgets) {
+    const struct {
+        const char* Name;
+        int Pictures;       // each drawn whole, side by side
+        int Width, Height;  // of each small picture
+        int TwinW, TwinH;   // of the twin every one has; 0 for none
+        int ScreenW, ScreenH;
+        bool GivesUp;       // the table is then drawn at its classic size
+        uint32_t Shown;     // at the middle of the first picture
+    } cases[] = {
+        // Twenty table-sized pictures: twenty times the screen, more than the budget holds.
+        {"pictures as large as the table, without twins", 20, 800, 600, 0, 0, 3840, 2160, true,
+         Expanded(Red)},
+        // Each twin takes about 21 MB to decode; the budget lets two decode at a time.
+        {"twins four times their pictures, four at a time", 8, 512, 512, 2048, 2048, 3840, 2160,
+         false, 0x0000FF},
+        // A twin that alone takes more to decode than the threads may hold: not decoded.
+        {"a twin too large to decode at this size", 1, 800, 600, 3200, 2400, 1600, 1200, false,
+         Expanded(Red)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        if (c.TwinW > 0) {
+            const std::string twin = BluePng(folder, c.TwinW, c.TwinH);
+            ASSERT_FALSE(twin.empty());
+            WriteSharedTwins(folder.Path + "hd.pak", "big", c.Pictures, twin);
+            std::string problem;
+            ASSERT_TRUE(OpenHdArt(folder.Path + "hd.pak", problem)) << problem;
+        }
+        testing::internal::CaptureStderr();
+        {
+            Screen screen(c.ScreenW, c.ScreenH);
+            Owned table(CreateSurface(TableW, TableH));
+            std::vector<std::unique_ptr<Owned>> pictures;
+            std::vector<std::pair<SurfaceHandle, Part>> parts;
+            for (int i = 0; i < c.Pictures; ++i) {
+                pictures.push_back(std::make_unique<Owned>(SolidSurface(c.Width, c.Height, Red)));
+                AttachHdPicture(pictures.back()->S, "res/Bitmaps/big" + std::to_string(i) + ".bmp");
+                // Each one the width of a column of the table, drawn whole at its left.
+                const int column = i % (TableW / 10) * 10;
+                parts.push_back({pictures.back()->S,
+                                 {{0, 0, std::min(c.Width, TableW - column), c.Height}, column, 0}});
+            }
+            RecordFrame(table.S, parts);
+            ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+            WaitForScaledPictures();
+            ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
+            const ScaledPictureBytes bytes = ScaledPictureFigures();
+            EXPECT_GT(bytes.Held.Most, 0u);
+            EXPECT_LE(bytes.Held.Most, bytes.Held.Limit);
+            EXPECT_LE(bytes.Decoding.Most, bytes.Decoding.Limit);
+            if (c.TwinW > 0 && !c.GivesUp) EXPECT_GT(bytes.Decoding.Most, 0u);
+            EXPECT_EQ(SharpPicturesGivenUp(), c.GivesUp);
+            const DxRect first = screen.Scale.Placed({0, 0, 10, std::min(c.Height, TableH)});
+            EXPECT_EQ(screen.At((first.left + first.right) / 2, (first.top + first.bottom) / 2),
+                      c.Shown);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.GivesUp) EXPECT_NE(said.find("drawn at its classic size"), std::string::npos) << said;
+        if (c.TwinW >= 3200)
+            EXPECT_NE(said.find("Bitmaps_big0.png would take"), std::string::npos) << said;
+        CloseHdArt();
+        // The display's choice is left as the other tests expect it.
+        UseSharpPicture(false);
+    }
 }
