@@ -159,18 +159,18 @@ std::size_t HdDecodingBytes(const PictureHeader& header, double shownW, double s
     const auto pixels = [](double w, double h) {
         return static_cast<std::size_t>(std::ceil(w)) * static_cast<std::size_t>(std::ceil(h));
     };
-    const std::size_t whole = pixels(static_cast<double>(header.Width), static_cast<double>(header.Height));
     if (header.Format == PictureFormat::Jpeg) {
         const double n = JpegEighths(static_cast<double>(header.Width),
                                      static_cast<double>(header.Height), shownW, shownH) / 8.0;
         // The ARGB picture at its eighths; a JPEG of several scans keeps every coefficient of
-        // the whole picture too (two bytes for each of 64 a block, up to three components).
+        // the whole picture too, two bytes each.
         const std::size_t decoded = 4 * pixels(header.Width * n, header.Height * n);
-        return decoded + (header.Scans > 1 ? 6 * whole : 0);
+        return decoded +
+               (header.Scans > 1 ? 2 * static_cast<std::size_t>(header.Coefficients) : 0);
     }
     // A PNG decodes to at most four bytes a pixel; one of a byte a pixel (a palette, grey) is
     // then converted to four while both are held.
-    return 5 * whole;
+    return 5 * pixels(static_cast<double>(header.Width), static_cast<double>(header.Height));
 }
 
 SDL_Surface* DecodeHdPicture(const std::vector<unsigned char>& bytes, double shownW, double shownH,

@@ -107,6 +107,10 @@ bool ReadJpegSize(std::FILE* in, const unsigned char* bytes, std::size_t size,
     jpeg_read_header(&info, TRUE);
     header.Width = info.image_width;
     header.Height = info.image_height;
+    header.Coefficients = 0;
+    for (int i = 0; i < info.num_components; ++i)
+        header.Coefficients += int64_t{info.comp_info[i].width_in_blocks} *
+                               info.comp_info[i].height_in_blocks * DCTSIZE2;
     jpeg_destroy_decompress(&info);
     return true;
 }

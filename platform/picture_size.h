@@ -34,6 +34,9 @@ struct PictureHeader {
     int64_t Height = 0;
     // A JPEG's scans, counted from its markers without decoding them; 0 for the other formats.
     int64_t Scans = 0;
+    // A JPEG's DCT coefficients, of every component at its own sampling: what libjpeg keeps of
+    // the whole picture while it decodes one of several scans. 0 for the other formats.
+    int64_t Coefficients = 0;
 };
 
 // The same for a picture held in memory.

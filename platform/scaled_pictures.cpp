@@ -98,10 +98,14 @@ TwinJob::~TwinJob() {
 // archive stops there.
 constexpr std::size_t HeldAreas = 10;
 constexpr std::size_t HeldTables = 8;
-// The twin threads' decoding, together: twice the area, and never less than the largest
-// picture of the game's own archive takes (the score page's twin, some 22 MB).
+// On small screens, room all the same for a hostile archive's pictures drawn in parts (eight
+// 1024 x 1024 pictures, each from its small picture).
+constexpr std::size_t LeastHeldBytes = std::size_t{96} << 20;
+// The twin threads' decoding, together: twice the area, and never less than what the largest
+// twin the game takes needs (a 4096 x 4096 JPEG of several scans, some 60 MB; the game's own
+// score page takes 22 MB).
 constexpr std::size_t DecodingAreas = 2;
-constexpr std::size_t LeastDecodingBytes = std::size_t{32} << 20;
+constexpr std::size_t LeastDecodingBytes = std::size_t{64} << 20;
 
 std::size_t AreaBytes(const OutputScale& scale) {
     const auto w = static_cast<std::size_t>(std::max(scale.Area.right - scale.Area.left, 0));
@@ -112,7 +116,8 @@ std::size_t AreaBytes(const OutputScale& scale) {
 void SetBudgetsFor(const OutputScale& scale) {
     const std::size_t tableBytes = static_cast<std::size_t>(std::max(scale.TableWidth, 0)) *
                                    static_cast<std::size_t>(std::max(scale.TableHeight, 0)) * 4;
-    ResetByteBudget(Store.Held, HeldAreas * AreaBytes(scale) + HeldTables * tableBytes);
+    ResetByteBudget(Store.Held, std::max(HeldAreas * AreaBytes(scale) + HeldTables * tableBytes,
+                                         LeastHeldBytes));
     ResetByteBudget(Store.Decoding,
                     std::max(DecodingAreas * AreaBytes(scale), LeastDecodingBytes));
 }
@@ -294,6 +299,8 @@ State Poll(Scaled& entry) {
     if (entry.Now != State::Waiting || Store.Job == nullptr) return entry.Now;
     const int result = Store.Job->Result[entry.Slot].load(std::memory_order_acquire);
     if (result == 0) return State::Waiting;
+    // A twin that failed is drawn from the small picture: what was made for it goes.
+    if (result != 1) Release(entry);
     entry.Now = result == 1 ? State::Ready : State::Failed;
     if (entry.Now == State::Ready && entry.Texture != nullptr)
         SDL_UpdateTexture(entry.Texture, nullptr, entry.Pixels->pixels, entry.Pixels->pitch);
@@ -418,12 +425,8 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
     for (const std::shared_ptr<const HdPicture>& twin : fresh) {
         Scaled& entry = Store.Pictures[{twin.get(), false}];
         const double w = ContentWidth(twin->ClassicWidth), h = ContentHeight(twin->ClassicHeight);
-        // A picture larger than the table is never drawn whole (such a blit is rejected), and
-        // drawn in parts it is drawn from the small picture: no twin of the table's size times
-        // the scale is held for it.
-        const bool drawable = twin->ClassicWidth <= Store.Scale.TableWidth &&
-                              twin->ClassicHeight <= Store.Scale.TableHeight;
-        if (drawable && TakeBytes(Store.Held, ScaledSurfaceBytes(w, h))) {
+        // A twin that does not fit beside those made before it is drawn from the small picture.
+        if (TakeBytes(Store.Held, ScaledSurfaceBytes(w, h))) {
             entry.PixelBytes = ScaledSurfaceBytes(w, h);
             entry.Pixels = NewScaledSurface(w, h);
         }

@@ -286,7 +286,7 @@ TEST(SharpPresenter, TheLargestPicturesAHostileArchiveHoldsStayWithinTheirBudget
         {"twins four times their pictures, four at a time", 8, 512, 512, 2048, 2048, 3840, 2160,
          false, 0x0000FF},
         // A twin that alone takes more to decode than the threads may hold: not decoded.
-        {"a twin too large to decode at this size", 1, 800, 600, 3200, 2400, 1600, 1200, false,
+        {"a twin too large to decode at this size", 1, 1024, 1024, 4096, 4096, 1600, 1200, false,
          Expanded(Red)},
     };
     for (const auto& c : cases) {
@@ -311,7 +311,8 @@ TEST(SharpPresenter, TheLargestPicturesAHostileArchiveHoldsStayWithinTheirBudget
                 // Each one the width of a column of the table, drawn whole at its left.
                 const int column = i % (TableW / 10) * 10;
                 parts.push_back({pictures.back()->S,
-                                 {{0, 0, std::min(c.Width, TableW - column), c.Height}, column, 0}});
+                                 {{0, 0, std::min(c.Width, TableW - column), std::min(c.Height, TableH)},
+                                  column, 0}});
             }
             RecordFrame(table.S, parts);
             ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
@@ -321,16 +322,18 @@ TEST(SharpPresenter, TheLargestPicturesAHostileArchiveHoldsStayWithinTheirBudget
             EXPECT_GT(bytes.Held.Most, 0u);
             EXPECT_LE(bytes.Held.Most, bytes.Held.Limit);
             EXPECT_LE(bytes.Decoding.Most, bytes.Decoding.Limit);
-            if (c.TwinW > 0 && !c.GivesUp) EXPECT_GT(bytes.Decoding.Most, 0u);
+            if (c.TwinW > 0) {
+                EXPECT_GT(bytes.Decoding.Most, 0u);
+            }
             EXPECT_EQ(SharpPicturesGivenUp(), c.GivesUp);
             const DxRect first = screen.Scale.Placed({0, 0, 10, std::min(c.Height, TableH)});
             EXPECT_EQ(screen.At((first.left + first.right) / 2, (first.top + first.bottom) / 2),
                       c.Shown);
         }
         const std::string said = testing::internal::GetCapturedStderr();
-        if (c.GivesUp) EXPECT_NE(said.find("drawn at its classic size"), std::string::npos) << said;
-        if (c.TwinW >= 3200)
-            EXPECT_NE(said.find("Bitmaps_big0.png would take"), std::string::npos) << said;
+        EXPECT_EQ(said.find("drawn at its classic size") != std::string::npos, c.GivesUp) << said;
+        EXPECT_EQ(said.find("Bitmaps_big0.png would take") != std::string::npos, c.TwinW > 2048)
+            << said;
         CloseHdArt();
         // The display's choice is left as the other tests expect it.
         UseSharpPicture(false);
