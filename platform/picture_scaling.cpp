@@ -161,12 +161,12 @@ std::size_t HdDecodingBytes(const PictureHeader& header, double shownW, double s
     };
     if (header.Format == PictureFormat::Jpeg) {
         const double n = JpegEighths(static_cast<double>(header.Width),
-                                     static_cast<double>(header.Height), shownW, shownH) / 8.0;
+                                     static_cast<double>(header.Height), shownW, shownH) /
+                         8.0;
         // The ARGB picture at its eighths; a JPEG of several scans keeps every coefficient of
         // the whole picture too, two bytes each.
         const std::size_t decoded = 4 * pixels(header.Width * n, header.Height * n);
-        return decoded +
-               (header.Scans > 1 ? 2 * static_cast<std::size_t>(header.Coefficients) : 0);
+        return decoded + (header.Scans > 1 ? 2 * static_cast<std::size_t>(header.Coefficients) : 0);
     }
     // A PNG decodes to at most four bytes a pixel; one of a byte a pixel (a palette, grey) is
     // then converted to four while both are held.

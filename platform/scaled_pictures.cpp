@@ -118,8 +118,7 @@ void SetBudgetsFor(const OutputScale& scale) {
                                    static_cast<std::size_t>(std::max(scale.TableHeight, 0)) * 4;
     ResetByteBudget(Store.Held, std::max(HeldAreas * AreaBytes(scale) + HeldTables * tableBytes,
                                          LeastHeldBytes));
-    ResetByteBudget(Store.Decoding,
-                    std::max(DecodingAreas * AreaBytes(scale), LeastDecodingBytes));
+    ResetByteBudget(Store.Decoding, std::max(DecodingAreas * AreaBytes(scale), LeastDecodingBytes));
 }
 
 // What NewScaledSurface makes for contentW x contentH.
@@ -181,8 +180,8 @@ void SayDecodingTooLarge(const HdPicture& twin, std::size_t bytes) {
 // Decodes a twin with its entry's bytes and its decoder's counted first in Store.Decoding: the
 // entry is read, then its header tells the rest. When the rest does not fit yet, everything is
 // given back and taken again at once, so that no thread waits holding bytes others wait for.
-SDL_Surface* DecodeCounted(const HdPicture& twin, double w, double h,
-                           const std::atomic<bool>& stop, std::size_t& counted) {
+SDL_Surface* DecodeCounted(const HdPicture& twin, double w, double h, const std::atomic<bool>& stop,
+                           std::size_t& counted) {
     const auto entryBytes = static_cast<std::size_t>(std::max(twin.Length, 0));
     if (!WaitForBytes(Store.Decoding, entryBytes, stop)) return nullptr;
     counted = entryBytes;

@@ -257,10 +257,9 @@ void WriteSharedTwins(const std::string& path, const std::string& stem, int coun
     for (int i = 0; i < count; ++i)
         directory += DirectoryRecord("Bitmaps_" + stem + std::to_string(i) + ".png", 12,
                                      static_cast<int32_t>(bytes.size()));
-    std::ofstream(path, std::ios::binary)
-        << PakHeaderBytes(static_cast<int32_t>(12 + bytes.size()),
-                          static_cast<int32_t>(directory.size()))
-        << bytes << directory;
+    std::ofstream(path, std::ios::binary) << PakHeaderBytes(static_cast<int32_t>(12 + bytes.size()),
+                                                            static_cast<int32_t>(directory.size()))
+                                          << bytes << directory;
 }
 
 } // namespace
@@ -272,12 +271,12 @@ void WriteSharedTwins(const std::string& path, const std::string& stem, int coun
 TEST(SharpPresenter, TheLargestPicturesAHostileArchiveHoldsStayWithinTheirBudgets) {
     const struct {
         const char* Name;
-        int Pictures;       // each drawn whole, side by side
-        int Width, Height;  // of each small picture
-        int TwinW, TwinH;   // of the twin every one has; 0 for none
+        int Pictures;      // drawn side by side, each from its corner
+        int Width, Height; // of each small picture
+        int TwinW, TwinH;  // of the twin every one has; 0 for none
         int ScreenW, ScreenH;
-        bool GivesUp;       // the table is then drawn at its classic size
-        uint32_t Shown;     // at the middle of the first picture
+        bool GivesUp;   // the table is then drawn at its classic size
+        uint32_t Shown; // at the middle of the first picture
     } cases[] = {
         // Twenty table-sized pictures: twenty times the screen, more than the budget holds.
         {"pictures as large as the table, without twins", 20, 800, 600, 0, 0, 3840, 2160, true,
@@ -310,9 +309,11 @@ TEST(SharpPresenter, TheLargestPicturesAHostileArchiveHoldsStayWithinTheirBudget
                 AttachHdPicture(pictures.back()->S, "res/Bitmaps/big" + std::to_string(i) + ".bmp");
                 // Each one the width of a column of the table, drawn whole at its left.
                 const int column = i % (TableW / 10) * 10;
-                parts.push_back({pictures.back()->S,
-                                 {{0, 0, std::min(c.Width, TableW - column), std::min(c.Height, TableH)},
-                                  column, 0}});
+                parts.push_back(
+                    {pictures.back()->S,
+                     {{0, 0, std::min(c.Width, TableW - column), std::min(c.Height, TableH)},
+                      column,
+                      0}});
             }
             RecordFrame(table.S, parts);
             ASSERT_TRUE(DrawHdFrameToWindow(screen.Window, *table.S, screen.Scale, true));
