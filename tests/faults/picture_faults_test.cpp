@@ -76,6 +76,12 @@ TEST_F(PictureFaults, PicturesTooLargeForTheGameEndCleanlyInBoundedMemory) {
          ".BMP in " + GameDir +
              "/res044.pak is 108 x 303 pixels, larger than the 216 x 302 the game allows for a "
              "card it draws at 108 x 151"},
+        {"pointer over twice the square it is drawn at", Named("Bitmaps_mouse.bmp"), 1,
+         Rle8Bitmap(65, 64),
+         "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
+         "Bitmaps_mouse.bmp in " + GameDir +
+             "/res044.pak is 65 x 64 pixels, larger than the 64 x 64 the game allows for the "
+             "pointer it draws at 32 x 32"},
         {"score page wider than the table", Named("Bitmaps_Scorepage_800x600.bmp"), 1,
          Rle8Bitmap(1025, 560),
          "Error in function CreateSurfaceFromFile() \r\nError Number: 481\r\nInvalid picture: ",
