@@ -61,6 +61,10 @@ struct TwinJob {
     // Set when the twins are no longer wanted: the threads leave at the next row.
     std::atomic<bool> Stop{false};
     std::vector<std::thread> Threads;
+    // SDL shares one description of each pixel layout among the surfaces of that layout, made
+    // by the first surface that asks, under a lock of SDL's own: those of the layouts the
+    // decoders give are made before the threads start, and kept while they run.
+    std::vector<SDL_PixelFormat*> Layouts;
 
     // A process that ends by exit() from elsewhere (a toolkit that lost its display) destroys
     // a job still running: its threads are stopped and waited for, never left running.
@@ -88,6 +92,8 @@ TwinJob::~TwinJob() {
     WakeByteWaiters(Store.Decoding);
     for (std::thread& t : Threads)
         if (t.joinable()) t.join();
+    for (SDL_PixelFormat* layout : Layouts)
+        SDL_FreeFormat(layout);
 }
 
 // The scaled pictures may hold this many ARGB copies of the letterbox area, and of the table,
@@ -358,6 +364,9 @@ void StartJob(std::vector<std::shared_ptr<const HdPicture>> twins, std::vector<S
         std::min({std::max<std::size_t>(cores - 1, 1), MostTwinThreads, job->Twins.size()});
     // The decoders are set up once, before the threads use them.
     IMG_Init(IMG_INIT_PNG);
+    for (const Uint32 layout :
+         {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888})
+        if (SDL_PixelFormat* kept = SDL_AllocFormat(layout)) job->Layouts.push_back(kept);
     TwinJob& running = *job;
     for (std::size_t i = 0; i < threads; ++i)
         running.Threads.emplace_back([&running] { RunJob(running); });
