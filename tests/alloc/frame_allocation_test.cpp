@@ -17,6 +17,7 @@
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
 #include "scene/scene.h"
+#include "support/shutdown_record.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ class GameAllocations : public ::testing::TestWithParam<StartOptions> {
   protected:
     void SetUp() override {
         AllocationCount::HookSdl();
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+        RecordShutdownsIn(Messages);
         const StartOptions& o = GetParam();
         const GameOptions options{
             .Partnership = o.Partnership, .Koupes = o.Koupes, .JackOfDiamonds = o.Koupes};

@@ -11,6 +11,7 @@
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
 #include "rules/game_state.h"
+#include "support/shutdown_record.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(StartUpMemory, RunningOutAnywhereInTheStartUpIsReportedAndLeavesNothing) {
             ::testing::ExitedWithCode(1), "Error Number: 7\r?\nOut of memory");
         EXPECT_EQ(tmp.Entries(), std::vector<std::string>{}) << "a tree is left";
     }
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
     tmp.Release();
 }
 

@@ -12,6 +12,7 @@
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"
 #include "scene/image_assets.h"
+#include "support/shutdown_record.h"
 
 std::vector<std::string> RealTable::ShutdownMessages;
 
@@ -24,7 +25,7 @@ const TableVariant TableVariants[3] = {
 void RealTable::SetUpTestSuite() {
     // The suite before may have ended its own table here, with the empty message of an ending.
     ShutdownMessages.clear();
-    SetShutdownReporter([](const std::string& m) { ShutdownMessages.push_back(m); });
+    RecordShutdownsIn(ShutdownMessages);
     StartFreshGame({});
     DX = DisplayState{};
     DX.ScreenWidth = 800;
@@ -49,7 +50,7 @@ void RealTable::SetUpTestSuite() {
 void RealTable::TearDownTestSuite() {
     ReleaseImages();
     EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
 }
 
 void RealTable::SetUp() {
@@ -58,7 +59,7 @@ void RealTable::SetUp() {
 }
 
 void GameFrames::SetUp() {
-    SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+    RecordShutdownsIn(Messages);
     std::string error;
     ASSERT_TRUE(StartHeadlessGame({}, false, HEARTS_APP_DIR, error)) << error;
     ASSERT_TRUE(Messages.empty()) << Messages.front();

@@ -8,6 +8,7 @@
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
 #include "rules/game_state.h"
+#include "support/shutdown_record.h"
 
 #include <SDL.h>
 
@@ -27,7 +28,7 @@ void GameTest::SetUp() {
     G.StandardGame = true;
 
     AppDir = HEARTS_APP_DIR;
-    SetShutdownReporter([this](const std::string& m) { ShutdownMessages.push_back(m); });
+    RecordShutdownsIn(ShutdownMessages);
     SetMessagePump(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
 #include "scene/scene.h"
+#include "support/shutdown_record.h"
 
 #include <SDL.h>
 
@@ -50,7 +51,7 @@ void RealTable::SetUp() {
     G.StandardGame = true;
 
     AppDir = HEARTS_APP_DIR;
-    SetShutdownReporter([this](const std::string& m) { ShutdownMessages.push_back(m); });
+    RecordShutdownsIn(ShutdownMessages);
     SetMessagePump(nullptr);
 }
 

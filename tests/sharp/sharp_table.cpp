@@ -10,6 +10,7 @@
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 #include "support/headless_start.h"
+#include "support/shutdown_record.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -43,7 +44,7 @@ bool ScorePageUp() {
 
 void SharpTable::SetUp() {
     // Set first: the tear-down ends the game through it whatever the set-up got to.
-    SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+    RecordShutdownsIn(Messages);
     SetMessagePump(nullptr);
     const OutputSize& size = GetParam();
     X = std::make_unique<XSession>(size.Width, size.Height);
