@@ -3,7 +3,7 @@
 
 #include "allocation_count.h"
 
-#include "support/headless_start.h"
+#include "support/headless_game.h"
 
 #include "engine/frame_logic.h"
 #include "engine/game_main.h"
@@ -30,33 +30,29 @@ struct StartOptions {
     bool Koupes;
 };
 
-class GameAllocations : public ::testing::TestWithParam<StartOptions> {
+class GameAllocations : public HeadlessGame<::testing::TestWithParam<StartOptions>> {
   protected:
+    HeadlessSetup Setup() const override {
+        const StartOptions& o = GetParam();
+        return {.Options = {.Partnership = o.Partnership,
+                            .Koupes = o.Koupes,
+                            .JackOfDiamonds = o.Koupes},
+                .FullScreen = o.FullScreen,
+                .StartAtOnce = true,
+                .Unpaced = true};
+    }
     void SetUp() override {
         AllocationCount::HookSdl();
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
-        const StartOptions& o = GetParam();
-        const GameOptions options{
-            .Partnership = o.Partnership, .Koupes = o.Koupes, .JackOfDiamonds = o.Koupes};
-        std::string error;
-        ASSERT_TRUE(StartHeadlessGame(options, o.FullScreen, HEARTS_APP_DIR, error)) << error;
-        ASSERT_TRUE(Messages.empty()) << Messages.front();
-        SetFramePacing(false);
+        HeadlessGame::SetUp();
         Now = 100000;
         DriveTickCount(Now);
     }
     void TearDown() override {
-        SetFramePacing(true);
         ReleaseTickCount();
-        EndHeadlessGame(!Messages.empty());
-        ReleaseAllKeys();
+        HeadlessGame::TearDown();
     }
 
     static Uint8* Keys() { return const_cast<Uint8*>(SDL_GetKeyboardState(nullptr)); }
-    static void ReleaseAllKeys() {
-        for (int code : {SDL_SCANCODE_R, SDL_SCANCODE_P})
-            Keys()[code] = 0;
-    }
     static void MovePointer(int x, int y) {
         SDL_WarpMouseInWindow(SDL_GetWindowFromID(DisplayWindowId()), x, y);
     }
@@ -71,7 +67,6 @@ class GameAllocations : public ::testing::TestWithParam<StartOptions> {
         RunFrame();
     }
 
-    std::vector<std::string> Messages;
     int32_t Now = 0;
 };
 

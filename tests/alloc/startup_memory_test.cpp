@@ -7,10 +7,8 @@
 #include "support/private_tmpdir.h"
 
 #include "engine/game_main.h"
-#include "platform/display_state.h"
 #include "platform/shutdown.h"
-#include "resources/app_paths.h"
-#include "rules/game_state.h"
+#include "support/shutdown_record.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +16,9 @@
 
 namespace {
 
-// What StartHeadlessGame sets up before the unpacking.
+// What the options dialog leaves before the unpacking.
 void PrepareTheStart() {
-    StartFreshGame(GameOptions{});
-    DX = DisplayState{};
-    G.DeckFolder = "Royal";
-    DX.ScreenWidth = 800;
-    DX.ScreenHeight = 600;
-    AppDir = HEARTS_APP_DIR;
+    PrepareHeadlessGame({}, HEARTS_APP_DIR);
 }
 
 TEST(StartUpMemory, RunningOutAnywhereInTheStartUpIsReportedAndLeavesNothing) {
@@ -57,7 +50,7 @@ TEST(StartUpMemory, RunningOutAnywhereInTheStartUpIsReportedAndLeavesNothing) {
             ::testing::ExitedWithCode(1), "Error Number: 7\r?\nOut of memory");
         EXPECT_EQ(tmp.Entries(), std::vector<std::string>{}) << "a tree is left";
     }
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
     tmp.Release();
 }
 

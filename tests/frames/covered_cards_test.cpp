@@ -3,7 +3,7 @@
 // same table is drawn both ways and compared pixel for pixel, over every kind of moment a match
 // has, on the game's own pictures.
 
-#include "real_table.h"
+#include "support/real_table.h"
 
 #include "platform/blit.h"
 #include "platform/display.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using CoveredCards = RealTable;
+using CoveredCards = LoadedTable;
 
 // Every sprite of the table, in the order the scene draws them.
 std::vector<CardSprite*> SpritesInDrawingOrder() {

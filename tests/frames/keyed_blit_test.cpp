@@ -1,7 +1,7 @@
 // Keyed blits copy whole runs of a row where the picture has no key pixel; the result must be
 // the pixel-by-pixel copy that skips the key, whatever the picture and the rectangle.
 
-#include "real_table.h"
+#include "platform_fixture.h"
 
 #include "platform/blit.h"
 #include "platform/display_state.h"

@@ -2,7 +2,7 @@
 // start towards the table before the pause ends, and the choice would be lost with the game
 // waiting for the player's card for ever.
 
-#include "real_table.h"
+#include "support/real_table.h"
 
 #include "engine/game_main.h"
 #include "engine/human_turn.h"

@@ -3,7 +3,8 @@
 // between the frames; and the window's texture must end up holding the same picture as a copy
 // of the whole back buffer would have made.
 
-#include "real_table.h"
+#include "platform_fixture.h"
+#include "support/real_table.h"
 
 #include "engine/game_main.h"
 #include "engine/phase_machine.h"
@@ -151,7 +152,7 @@ TEST(RecordedFrames, WritingTheTargetOrAnotherPictureMidFrameStillGivesTheWholeD
     EXPECT_EQ(scene.Frame(), "") << "the frame after";
 }
 
-using RecordedTable = RealTable;
+using RecordedTable = LoadedTable;
 
 // The frame as RunFrame draws it, recorded.
 void DrawRecordedFrame(int pointerX, int pointerY) {

@@ -9,7 +9,7 @@
 // picture, record the session again: HEARTS_RECORD_SESSION=1 ctest -R ReplayedSession
 // lets a scripted player play it anew and writes tests/frames/replayed_session.txt.
 
-#include "real_table.h"
+#include "support/real_table.h"
 
 #include "engine/dealing.h"
 #include "engine/game_main.h"

@@ -2,7 +2,7 @@
 // presented. That is right only if such a frame would have looked exactly like the last one:
 // checked here on every frame of played deals, and on the game's own frame driver.
 
-#include "real_table.h"
+#include "support/real_table.h"
 
 #include "engine/game_main.h"
 #include "engine/phase_machine.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using SkippedFrames = RealTable;
+using SkippedFrames = LoadedTable;
 
 struct Shown {
     SceneSignature Scene;

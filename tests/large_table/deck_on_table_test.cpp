@@ -2,7 +2,7 @@
 // layout counts on, and a whole match played by a scripted person keeps every card on the screen
 // and every score page on its sheet.
 
-#include "real_table.h"
+#include "support/real_table.h"
 
 #include "platform/display.h"
 #include "platform/surfaces.h"

@@ -2,7 +2,7 @@
 // deals every line of writing sits on the sheet's paper, on its printed rules, with the pen lines
 // between the heading, the deals and the totals and, for partners, between the two columns.
 
-#include "real_table.h"
+#include "support/real_table.h"
 
 #include "platform/surfaces.h"
 #include "rules/game_state.h"

@@ -12,6 +12,7 @@
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "support/shutdown_record.h"
 
 #include <SDL.h>
 
@@ -313,7 +314,7 @@ TEST(DisplayClosed, EverythingIsHarmlessBeforeTheDisplayOpens) {
 
 TEST(DisplayFailures, SetUpWithoutWhatItNeedsEndsWithTheErrorBox) {
     std::vector<std::string> messages;
-    SetShutdownReporter([&](const std::string& m) { messages.push_back(m); });
+    RecordShutdownsIn(messages);
     struct FailCase {
         const char* Operation;
         void (*Run)();
@@ -338,7 +339,7 @@ TEST(DisplayFailures, SetUpWithoutWhatItNeedsEndsWithTheErrorBox) {
         EXPECT_EQ(ShutdownMessageOf(c.Run), c.Want);
         EXPECT_EQ(messages, std::vector<std::string>{c.Want});
     }
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
 }
 
 TEST(DisplayFailuresDeath, NoDisplayGivesAClearMessageAndANonZeroExit) {

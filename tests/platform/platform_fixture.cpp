@@ -5,6 +5,7 @@
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "support/shutdown_record.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,7 +52,7 @@ void DisplayTest::SetUp() {
     DX = DisplayState{};
     DX.ScreenWidth = 800;
     DX.ScreenHeight = 600;
-    SetShutdownReporter([this](const std::string& m) { ShutdownMessages.push_back(m); });
+    RecordShutdownsIn(ShutdownMessages);
     DirectX(false, false);
     ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
     ASSERT_NE(BackBuffer(), nullptr);
@@ -61,5 +62,5 @@ void DisplayTest::SetUp() {
 
 void DisplayTest::TearDown() {
     EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
 }

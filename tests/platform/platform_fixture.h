@@ -1,9 +1,11 @@
 #pragma once
 // Helpers shared by the platform tests: a private temporary folder, pictures made in memory,
-// and an open headless display whose shutdown is recorded instead of ending the process.
+// and an open headless display whose shutdown is recorded instead of ending the process
+// (support/shutdown_record.h).
 
 #include "platform/dx_types.h"
 #include "platform/shutdown.h"
+#include "support/shutdown_record.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +28,6 @@ uint16_t PatternColor(int x, int y);
 SurfaceHandle SolidSurface(int w, int h, uint16_t color);
 // Every pixel, row after row.
 std::vector<uint16_t> PixelsOf(SurfaceHandle s);
-
-// Runs `step`, which is to end the game: with a shutdown reporter set, the shutdown throws
-// instead of ending the process. The message it ended with; a step that comes back fails the
-// test.
-template <typename Step> std::string ShutdownMessageOf(Step&& step) {
-    try {
-        step();
-    } catch (const ShutdownReported& ending) {
-        return ending.Message;
-    }
-    ADD_FAILURE() << "no shutdown";
-    return {};
-}
 
 // Each test starts from a fresh DX, opens an 800 x 600 windowed display on the dummy video
 // driver and fills the back buffer with Background; the shutdown at the end is recorded.

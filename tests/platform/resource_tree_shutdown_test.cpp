@@ -9,6 +9,7 @@
 #include "resources/app_paths.h"
 #include "resources/pak_format.h"
 #include "resources/resource_tree.h"
+#include "support/shutdown_record.h"
 
 #include <cstring>
 #include <filesystem>
@@ -63,9 +64,9 @@ TEST(ResourceTreeShutdown, BackgroundIsConvertedAndTheShutdownRemovesTheTree) {
     ReleaseSurface(background);
 
     std::vector<std::string> messages;
-    SetShutdownReporter([&](const std::string& m) { messages.push_back(m); });
+    RecordShutdownsIn(messages);
     EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
     EXPECT_EQ(messages, std::vector<std::string>{""});
     EXPECT_FALSE(std::filesystem::exists(root));
     EXPECT_TRUE(ResourceRoot.empty());

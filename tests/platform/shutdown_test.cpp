@@ -5,6 +5,7 @@
 #include "platform_fixture.h"
 
 #include "platform/shutdown.h"
+#include "support/shutdown_record.h"
 
 #include <cstdio>
 #include <string>
@@ -31,13 +32,13 @@ void FailingTearDown() {
 class ShutdownRules : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+        RecordShutdownsIn(Messages);
         // Whatever an earlier test left registered goes first.
         ShutdownMessageOf([] { ShutdownDX(""); });
         Messages.clear();
         Calls.clear();
     }
-    void TearDown() override { SetShutdownReporter({}); }
+    void TearDown() override { StopRecordingShutdowns(); }
 
     std::vector<std::string> Messages;
 };

@@ -8,6 +8,7 @@
 #include "platform/picture_size.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "support/shutdown_record.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,11 +50,9 @@ class SurfaceFiles : public ::testing::Test {
   protected:
     TempFolder Folder;
     std::vector<std::string> Messages;
-    void SetUp() override {
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
-    }
+    void SetUp() override { RecordShutdownsIn(Messages); }
     void TearDown() override {
-        SetShutdownReporter({});
+        StopRecordingShutdowns();
         ForgetPictures();
     }
 };

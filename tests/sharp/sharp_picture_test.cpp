@@ -124,7 +124,7 @@ TEST_P(SharpPicture, DrawsTheLastCardOfTheHandAsSharpAsItsArtwork) {
 
     const Snapshot sharpScreen = Screen();
     ShowAgain(false);
-    ASSERT_TRUE(Messages.empty()) << Messages.front();
+    ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
     const Snapshot classicScreen = Screen();
     Keep(classicScreen, "classic-first-turn");
     std::printf("%s first-turn, classic picture: PSNR against the back buffer %.2f dB\n",

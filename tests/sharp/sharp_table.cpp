@@ -9,7 +9,6 @@
 #include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
-#include "support/headless_start.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -41,14 +40,16 @@ bool ScorePageUp() {
     return InPhase(PhaseEndOfMatch) && !AnyCardMoving();
 }
 
+HeadlessSetup SharpTable::Setup() const {
+    return {.FullScreen = true, .Unpaced = true, .PrivateTmp = "hearts-sharp-test"};
+}
+
 void SharpTable::SetUp() {
-    // Set first: the tear-down ends the game through it whatever the set-up got to.
-    SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
-    SetMessagePump(nullptr);
+    Prepare();
+    if (HasFatalFailure()) return;
     const OutputSize& size = GetParam();
     X = std::make_unique<XSession>(size.Width, size.Height);
     ASSERT_TRUE(X->Ready()) << X->Error();
-    ASSERT_TRUE(Tmp.Make("hearts-sharp-test"));
     // The game's own SDL opens its window on that server, with no sound card.
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -59,7 +60,7 @@ void SharpTable::SetUp() {
         unsetenv("SDL_RENDER_DRIVER");
 
     std::string error;
-    ASSERT_TRUE(StartHeadlessGame({}, true, HEARTS_APP_DIR, error)) << error;
+    ASSERT_TRUE(UnpackAndStartUp(error)) << error;
     if (size.RenderDriver != nullptr) {
         // The sharp picture through a renderer, where the X server has the driver (Mesa's
         // software OpenGL stands in for a GPU here).
@@ -85,11 +86,8 @@ void SharpTable::TearDown() {
     unsetenv("SDL_RENDER_DRIVER");
     // The game's window goes before its server does.
     Match.reset();
-    SetFramePacing(true);
-    EndHeadlessGame(!Messages.empty());
-    SetMessagePump(nullptr);
+    HeadlessGame::TearDown();
     X.reset();
-    Tmp.Release();
 }
 
 bool SharpTable::PlayUntil(bool (*moment)()) {
@@ -101,7 +99,7 @@ bool SharpTable::PlayUntil(bool (*moment)()) {
     // once they are ready the moment is shown again.
     WaitForScaledPictures();
     ShowAgain(true);
-    return Messages.empty();
+    return ShutdownMessages.empty();
 }
 
 void SharpTable::ShowAgain(bool sharp) {

@@ -5,8 +5,8 @@
 // of the match driver, so every run reaches the same moments with the same cards.
 
 #include "platform/output_scale.h"
+#include "support/headless_game.h"
 #include "support/match_driver.h"
-#include "support/private_tmpdir.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,9 @@ bool HumansTurn();
 // The score page is up with nothing moving.
 bool ScorePageUp();
 
-class SharpTable : public ::testing::TestWithParam<OutputSize> {
+class SharpTable : public HeadlessGame<::testing::TestWithParam<OutputSize>> {
   protected:
+    HeadlessSetup Setup() const override;
     void SetUp() override;
     void TearDown() override;
 
@@ -56,6 +57,4 @@ class SharpTable : public ::testing::TestWithParam<OutputSize> {
 
     std::unique_ptr<XSession> X;
     std::unique_ptr<MatchDriver> Match;
-    PrivateTmpDir Tmp;
-    std::vector<std::string> Messages;
 };

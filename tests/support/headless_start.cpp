@@ -9,15 +9,21 @@
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
 
+#include <SDL.h>
+
+void PrepareHeadlessGame(const HeadlessSetup& setup, const std::string& appDir) {
+    StartFreshGame(setup.Options);
+    DX = DisplayState{};
+    G.DeckFolder = setup.DeckFolder;
+    G.FullScreen = setup.FullScreen;
+    DX.ScreenWidth = setup.Width;
+    DX.ScreenHeight = setup.Height;
+    AppDir = appDir;
+}
+
 bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::string& appDir,
                        std::string& error) {
-    StartFreshGame(options);
-    DX = DisplayState{};
-    G.DeckFolder = "Royal";
-    G.FullScreen = fullScreen;
-    DX.ScreenWidth = 800;
-    DX.ScreenHeight = 600;
-    AppDir = appDir;
+    PrepareHeadlessGame({.Options = options, .FullScreen = fullScreen}, appDir);
     return UnpackAndStartUp(error);
 }
 
@@ -46,4 +52,15 @@ void EndHeadlessGame(bool shutDownAlready) {
     }
     SetShutdownReporter({});
     DeleteResourceTree();
+}
+
+void HoldKey(int scancode, bool down) {
+    // The array SDL keeps the keyboard's state in; the game reads it once per frame.
+    auto* state = const_cast<Uint8*>(SDL_GetKeyboardState(nullptr));
+    state[scancode] = down ? 1 : 0;
+}
+
+void ReleaseHeldKeys() {
+    for (int scancode : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P, SDL_SCANCODE_R})
+        HoldKey(scancode, false);
 }

@@ -1,7 +1,6 @@
-#include "engine/dealing.h"
 #include "rules/random.h"
 #include "rules/scoring.h"
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,7 @@ TEST(Scoring, CardPointsFollowTheOptions) {
         {"QS", true, true, 13},   {"2H", false, false, 1}, {"AH", false, true, 1},
         {"QD", true, false, 0},   {"JH", true, false, 1},  {"10D", true, false, 0},
     };
-    StartFreshGame();
+    StartFreshState();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         G.JackOfDiamonds = c.jackOfDiamonds;
@@ -65,7 +64,7 @@ TEST(Scoring, StandardDealPointsWithTheMoonAndTheJack) {
     };
     for (const DealCase& c : cases) {
         SCOPED_TRACE(c.what);
-        StartFreshGame({.Koupes = c.koupes, .JackOfDiamonds = c.jack});
+        StartFreshState({.Koupes = c.koupes, .JackOfDiamonds = c.jack});
         for (int n = 0; n < 4; ++n)
             LayTaken(c.taken[n], n);
         CountDealPoints();
@@ -85,7 +84,7 @@ TEST(Scoring, PartnershipMoonGivesTheOtherTeam26) {
         {"QS 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH", "2C", 0, 26},
     };
     for (const auto& c : cases) {
-        StartFreshGame({.Partnership = true});
+        StartFreshState({.Partnership = true});
         LayTaken(c.we, 0);
         LayTaken(c.they, 1);
         CountTeamPoints();
@@ -95,7 +94,7 @@ TEST(Scoring, PartnershipMoonGivesTheOtherTeam26) {
 }
 
 TEST(Scoring, StandardGameLeavesTeamPointsAlone) {
-    StartFreshGame();
+    StartFreshState();
     LayTaken("QS", 0);
     G.DealPoints0 = 3;
     CountTeamPoints();
@@ -115,7 +114,7 @@ TEST(Scoring, ACollectedTrickGoesToTheWinnersPile) {
                  {true, true, 1, 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pile);
-        StartFreshGame({.Partnership = c.partnership});
+        StartFreshState({.Partnership = c.partnership});
         LayTaken("2C 3C 4C 5C", c.pile, c.taken); // an earlier trick stays underneath
         LayTable("9H QS 2D KH");
         for (int i = 0; i < 4; ++i) {
@@ -172,7 +171,7 @@ TEST(Scoring, TheMatchEndsWhenATotalPasses99) {
     for (const MatchEndCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.totals[0] << " " << c.totals[1] << " " << c.totals[2]
                                         << " " << c.totals[3]);
-        StartFreshGame({.Partnership = c.partnership});
+        StartFreshState({.Partnership = c.partnership});
         G.MatchLimit = 99;
         for (int n = 0; n < 4; ++n)
             MatchScoreOf(n) = c.totals[n];
@@ -188,34 +187,8 @@ TEST(Scoring, TheMatchEndsWhenATotalPasses99) {
     }
 }
 
-TEST(Scoring, TheEleventhDealStartsTheHistoryAgain) {
-    StartFreshGame();
-    Randomize(1);
-    ResetMatchLimit();
-    for (int deal = 1; deal <= 10; ++deal) {
-        // Seat 1 takes one heart more in every deal: 1, 2, ... 10 points.
-        G.PileCount1 = G.TakenCount1 = 0;
-        LayTaken(std::string("2H 3H 4H 5H 6H 7H 8H 9H JH QH ").substr(0, 3 * deal), 1);
-        ScoreDeal();
-        EXPECT_EQ(G.HistoryCount, deal);
-        EXPECT_EQ(G.ScoreHistory1[deal - 1], deal);
-    }
-    EXPECT_TRUE(G.HistoryFull);
-    EXPECT_EQ(G.MatchScore1, 55);
-    NewDeal();
-    EXPECT_EQ(G.HistoryCount, 0);
-    LayTaken("QS", 3);
-    ScoreDeal();
-    EXPECT_EQ(G.HistoryCount, 1);
-    EXPECT_EQ(G.ScoreHistory3[0], 13);
-    EXPECT_EQ(G.ScoreHistory1[0], 0);
-    EXPECT_EQ(G.MatchScore1, 55);
-    EXPECT_EQ(G.MatchScore3, 13);
-    EXPECT_FALSE(G.HistoryFull);
-}
-
 TEST(Scoring, TheDealEndsWithTheFiftySecondCard) {
-    StartFreshGame();
+    StartFreshState();
     G.MatchLimit = 99;
     G.GamePhase = PhaseNormalPlay;
     G.PlayedCount = 51;

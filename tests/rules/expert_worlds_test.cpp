@@ -4,7 +4,7 @@
 #include "rules/card_queries.h"
 #include "rules/flightless_play.h"
 #include "rules/trick_rules.h"
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST(ExpertWorlds, EveryDrawnDealKeepsTheCountsTheVoidsAndTheSeatsOwnHand) {
     int voidsSeen = 0;
     for (const Position& p : Positions) {
         SCOPED_TRACE(testing::Message() << "seed " << p.seed << " played " << p.played);
-        DealShuffled({.Partnership = !p.standard}, p.seed);
+        DealShuffledState({.Partnership = !p.standard}, p.seed);
         const auto voids = PlayOn(p.played);
         const WorldSampler sampler(KnowledgeInPlay(G, p.seat));
         std::mt19937 rng(p.seed);
@@ -78,7 +78,7 @@ TEST(ExpertWorlds, EveryDrawnDealKeepsTheCountsTheVoidsAndTheSeatsOwnHand) {
 }
 
 TEST(ExpertWorlds, CardsPassedAndNotPlayedLieWithTheReceiver) {
-    StartFreshGame();
+    StartFreshState();
     GiveSeat(2, "2C 3C 4C 5C 6C 7C 8C 9C 10C JC AS KS");
     GiveSeat(1, "AH KH 2D 3D 4D 5D 6D 7D 8D 9D 10D JD");
     GiveSeat(0, "QD KD AD 2S 3S 4S 5S 6S 7S 8S 9S 10S");

@@ -1,22 +1,71 @@
-#include "real_table.h"
-
-#include "support/headless_start.h"
+#include "support/real_table.h"
 
 #include "engine/game_main.h"
-#include "motion/table_layout.h"
+#include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
+#include "platform/surface_record.h"
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"
+#include "resources/resource_tree.h"
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
 #include "scene/scene.h"
-
-#include <SDL.h>
+#include "support/shutdown_record.h"
 
 #include <algorithm>
 #include <array>
+
+std::vector<std::string> LoadedTable::ShutdownMessages;
+
+const TableVariant TableVariants[3] = {
+    {"standard", {}},
+    {"partnership", {.Partnership = true}},
+    {"koupes", {.Koupes = true, .JackOfDiamonds = true}},
+};
+
+void LoadedTable::SetUpTestSuite() {
+    // The suite before may have ended its own table here, with the empty message of an ending.
+    ShutdownMessages.clear();
+    RecordShutdownsIn(ShutdownMessages);
+    PrepareHeadlessGame({}, HEARTS_APP_DIR);
+    std::string error;
+    if (!UnpackResources(JpegToBmp, error)) {
+        ShutdownMessages.push_back(error);
+        return;
+    }
+    try {
+        DirectX(false, false);
+        ResetBlitClip();
+        LoadImages();
+    } catch (const ShutdownReported&) {
+        // Its message is in ShutdownMessages: every test of the suite fails with it.
+    }
+    DeleteResourceTree();
+}
+
+void LoadedTable::TearDownTestSuite() {
+    ReleaseImages();
+    EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
+    StopRecordingShutdowns();
+}
+
+void LoadedTable::SetUp() {
+    ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
+    ASSERT_NE(BackBuffer(), nullptr);
+}
+
+std::vector<uint16_t> Screen() {
+    // Read straight from the surface's record: a match has thousands of frames to compare.
+    return BackBuffer()->Pixels;
+}
+
+std::string FirstDifference(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) return std::to_string(i % 800) + "," + std::to_string(i / 800);
+    return a.size() == b.size() ? "" : "size";
+}
 
 void Box::Add(int x, int y) {
     if (Empty()) {
@@ -33,36 +82,13 @@ std::string TableName(const ::testing::TestParamInfo<TableChoice>& info) {
     return info.param.Name;
 }
 
-void RealTable::SetUp() {
-    ASSERT_TRUE(Tmp.Make("hearts-table-test"));
-
-    // What the options dialog's start button leaves for the chosen deck, but windowed: the
-    // headless driver has no desktop to fill.
+HeadlessSetup RealTable::Setup() const {
     const TableChoice& table = GetParam();
-    G = GameState{};
-    DX = DisplayState{};
-    G.FullScreen = false;
-    G.DeckFolder = table.DeckFolder;
-    G.ScreenModeName = table.ScreenModeName;
-    SetUpTableLayout();
-    DX.ScreenWidth = table.Width;
-    DX.ScreenHeight = table.Height;
-    G.StandardGame = true;
-
-    AppDir = HEARTS_APP_DIR;
-    SetShutdownReporter([this](const std::string& m) { ShutdownMessages.push_back(m); });
-    SetMessagePump(nullptr);
-}
-
-void RealTable::TearDown() {
-    EndHeadlessGame(!ShutdownMessages.empty());
-    Tmp.Release();
-}
-
-void RealTable::StartUp() {
-    std::string error;
-    ASSERT_TRUE(UnpackAndStartUp(error)) << error;
-    ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
+    return {.Options = {.ScreenModeName = table.ScreenModeName},
+            .DeckFolder = table.DeckFolder,
+            .Width = table.Width,
+            .Height = table.Height,
+            .PrivateTmp = "hearts-table-test"};
 }
 
 std::vector<uint16_t> RealTable::Capture(const Box& area) const {

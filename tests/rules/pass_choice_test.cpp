@@ -1,6 +1,6 @@
 #include "ai/pass_choice.h"
 
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 class PassChoice : public ::testing::Test {
   protected:
-    void SetUp() override { StartFreshGame(); }
+    void SetUp() override { StartFreshState(); }
 };
 
 struct PassCase {
@@ -66,7 +66,7 @@ TEST_F(PassChoice, ChosenPositionsAndCardsGoIntoTheSeatsRow) {
     for (int seat = 0; seat < 4; ++seat) {
         for (const PassCase& c : PassCases) {
             SCOPED_TRACE(std::string(c.hand) + " seat " + std::to_string(seat));
-            StartFreshGame();
+            StartFreshState();
             GiveSeat(seat, c.hand);
             const std::vector<int> cards = Cards(c.hand);
             int asked = seat;

@@ -1,12 +1,13 @@
 #pragma once
-// The game started from the real archive built beside the program, on the headless display, with
-// the deck and table the options dialog would choose: the small table with the first deck, or
-// the large 1024 x 768 table with the fourth. Pictures are the game's own, so what the tests read
-// from the back buffer is what a player sees.
+// The game's own table from the archive built beside the program, on the headless display, so
+// that what the tests read from the back buffer is what a player sees: the pictures loaded once
+// for a whole suite (LoadedTable), the game's frame driver from its start-up on (GameFrames),
+// and either table with the deck the options dialog chooses for it (RealTable).
 
 #include "platform/dx_types.h"
-
-#include "support/private_tmpdir.h"
+#include "rules/game_state.h"
+#include "support/headless_game.h"
+#include "support/match_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,36 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// The game's own pictures loaded once for the whole suite onto an 800 x 600 headless display;
+// each test then sets up the table it needs.
+class LoadedTable : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static std::vector<std::string> ShutdownMessages;
+};
+
+// The game's own frame driver from its start-up on, on a headless 800 x 600 window, frames not
+// held to 60 a second.
+class GameFrames : public HeadlessGame<> {
+  protected:
+    HeadlessSetup Setup() const override { return {.StartAtOnce = true, .Unpaced = true}; }
+};
+
+// The back buffer's pixels, row after row.
+std::vector<uint16_t> Screen();
+// The first pixel where two screens differ, as "x,y", or "" when they are the same.
+std::string FirstDifference(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b);
+
+// The variants the whole-match checks play.
+struct TableVariant {
+    const char* Name;
+    GameOptions Options;
+};
+extern const TableVariant TableVariants[3];
 
 struct TableChoice {
     const char* Name;
@@ -41,13 +72,10 @@ struct Point {
     int X = 0, Y = 0;
 };
 
-class RealTable : public ::testing::TestWithParam<TableChoice> {
+// The table of the parameter, windowed, with a private $TMPDIR; StartUp runs the game's start.
+class RealTable : public HeadlessGame<::testing::TestWithParam<TableChoice>> {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Unpacks the archive and runs the game's start up to its main loop.
-    void StartUp();
+    HeadlessSetup Setup() const override;
 
     // What the back buffer holds inside `area`, row by row.
     std::vector<uint16_t> Capture(const Box& area) const;
@@ -67,9 +95,6 @@ class RealTable : public ::testing::TestWithParam<TableChoice> {
     // The whole table, and the score sheet's picture where the game draws it.
     Box Screen() const;
     static Box Sheet();
-
-    PrivateTmpDir Tmp;
-    std::vector<std::string> ShutdownMessages;
 };
 
 // The score page as the game draws it at the end of a deal.

@@ -1,7 +1,6 @@
 #include "rules/play_refusal.h"
 #include "rules/trick_rules.h"
-#include "support/game_setup.h"
-#include "support/match_driver.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,7 @@ const LegalityCase LegalityCases[] = {
 
 // The case's table and hand on a fresh game; the slot of the human's hand holding its card.
 int LayOut(const LegalityCase& c) {
-    StartFreshGame({.Koupes = c.koupes});
+    StartFreshState({.Koupes = c.koupes});
     GiveSeat(0, c.hand);
     LayTable(c.table);
     G.HeartsBroken = c.heartsBroken;
@@ -85,30 +84,8 @@ TEST(TrickRules, ARefusedCardIsRefusedForItsRule) {
     }
 }
 
-// Over whole deals, in every position the player meets: a card is refused for a reason exactly
-// when the rules refuse it.
-TEST(TrickRules, EveryRefusedCardOfWholeDealsHasAReason) {
-    for (const bool koupes : {false, true}) {
-        MatchDriver driver(17, {.Koupes = koupes});
-        int asked = 0;
-        for (int frame = 0; frame < 300000 && G.HistoryCount < 2; ++frame) {
-            driver.Frame();
-            if (G.GamePhase != PhaseNormalPlay || !G.WaitingForHuman || G.HumanDone) continue;
-            const GameState position = G;
-            for (int slot = 0; slot < 13; ++slot) {
-                if (!G.Hand0[slot].Visible) continue;
-                const bool refused = RefusalOf(G, G.Hand0[slot]) != PlayRefusal::None;
-                EXPECT_EQ(refused, !IsLegalPlay(G.Hand0[slot])) << "frame " << frame;
-                G = position;
-                ++asked;
-            }
-        }
-        EXPECT_GT(asked, 100);
-    }
-}
-
 TEST(TrickRules, ADiscardedHeartBreaksHearts) {
-    StartFreshGame();
+    StartFreshState();
     GiveSeat(0, "QS 5H 9D");
     LayTable("2C");
     ASSERT_TRUE(IsLegalPlay(G.Hand0[1]));
@@ -116,7 +93,7 @@ TEST(TrickRules, ADiscardedHeartBreaksHearts) {
 }
 
 TEST(TrickRules, HoldsNonPenaltyCardDependsOnTheGame) {
-    StartFreshGame();
+    StartFreshState();
     const std::array<int, 16> cards{Card("3H"), Card("QS")};
     EXPECT_TRUE(HoldsNonPenaltyCard(G, cards, 2));
     EXPECT_FALSE(HoldsNonPenaltyCard(G, cards, 1));
@@ -125,7 +102,7 @@ TEST(TrickRules, HoldsNonPenaltyCardDependsOnTheGame) {
 }
 
 TEST(TrickRules, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
-    StartFreshGame();
+    StartFreshState();
     EXPECT_FALSE(CardBeats(G, Card("AC"), Card("2C")));
     LayTable("5D");
     struct Case {
@@ -144,7 +121,7 @@ TEST(TrickRules, CardBeatsOnlyWithinOneSuitAndNeverOnAnEmptyTable) {
 }
 
 TEST(TrickRules, TheTwoOfClubsLeads) {
-    StartFreshGame();
+    StartFreshState();
     GiveSeat(0, "3C 4C");
     GiveSeat(1, "5C");
     GiveSeat(2, "9H 2C");
@@ -176,7 +153,7 @@ TEST(TrickRules, TheHighestCardOfTheLedSuitTakesTheTrick) {
     };
     for (const TrickCase& c : cases) {
         SCOPED_TRACE(c.table);
-        StartFreshGame({.Partnership = c.partnership});
+        StartFreshState({.Partnership = c.partnership});
         LayTable(c.table);
         G.CurrentSeat = c.fourthSeat;
         G.TrickArrivals = 4;
@@ -192,7 +169,7 @@ TEST(TrickRules, TheHighestCardOfTheLedSuitTakesTheTrick) {
 }
 
 TEST(TrickRules, NoWinnerBeforeTheFourthCard) {
-    StartFreshGame();
+    StartFreshState();
     LayTable("5C KC AH");
     G.GamePhase = PhaseNormalPlay;
     G.CurrentSeat = 1;
@@ -204,7 +181,7 @@ TEST(TrickRules, NoWinnerBeforeTheFourthCard) {
 }
 
 TEST(TrickRules, APlayedCardMovesFromTheHandToTheTable) {
-    StartFreshGame();
+    StartFreshState();
     GiveSeat(2, "4C 9H KS");
     G.CurrentSeat = 2;
     CardSprite& played = G.Hand2[1];

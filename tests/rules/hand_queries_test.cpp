@@ -1,6 +1,6 @@
 #include "ai/hand_queries.h"
 
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 class HandQueries : public ::testing::Test {
   protected:
-    void SetUp() override { StartFreshGame(); }
+    void SetUp() override { StartFreshState(); }
 };
 
 TEST_F(HandQueries, TrickPointsAddUpTheTable) {
@@ -110,13 +110,13 @@ TEST_F(HandQueries, CardIsSeenInEveryPlaceASeatMayLookAt) {
 
     for (int pile = 0; pile < 4; ++pile) {
         SCOPED_TRACE(pile);
-        StartFreshGame();
+        StartFreshState();
         LayTaken("2C 3C QS 4C", pile);
         EXPECT_TRUE(CardIsSeen(G, queen, spades, n, hand));
         EXPECT_FALSE(CardIsSeen(G, queen, Suit::Clubs, n, hand));
     }
 
-    StartFreshGame();
+    StartFreshState();
     LayTable("5S QS");
     EXPECT_TRUE(CardIsSeen(G, queen, spades, n, hand));
     EXPECT_TRUE(CardIsSeen(G, 3, Suit::Diamonds, n, hand));
@@ -139,7 +139,7 @@ TEST_F(HandQueries, AceOfSpadesAtRiskWhileTheQueenIsUnseen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.card) + " on " + c.table + " holding " + c.hand);
-        StartFreshGame();
+        StartFreshState();
         LayTable(c.table);
         LayTaken(c.taken, 3);
         int n = 0;
@@ -170,7 +170,7 @@ TEST_F(HandQueries, SeenCardsAboveAndBelowAndTheBaseScore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.card) + " holding " + c.hand);
-        StartFreshGame();
+        StartFreshState();
         LayTaken(c.taken, 1);
         LayTable(c.table);
         int n = 0;

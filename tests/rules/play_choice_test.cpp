@@ -1,6 +1,6 @@
 #include "ai/play_choice.h"
 
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct PlayCase {
 constexpr float X = -150000; // forbidden
 
 void LayOut(const PlayCase& c, bool standard, int pile) {
-    StartFreshGame();
+    StartFreshState();
     G.StandardGame = standard;
     G.HeartsBroken = c.heartsBroken;
     G.JackOfDiamonds = c.jackOfDiamonds;
@@ -282,7 +282,7 @@ TEST(ChooseComputerCard, AsksTheSeatsOwnCardsAndTheGameInPlay) {
     for (int seat = 1; seat <= 3; ++seat) {
         SCOPED_TRACE(seat);
         for (bool standard : {true, false}) {
-            StartFreshGame();
+            StartFreshState();
             G.StandardGame = standard;
             LayTable("5C 3C");
             LayTaken("2C 4C 6C 8C", 0);
@@ -297,7 +297,7 @@ TEST(ChooseComputerCard, AsksTheSeatsOwnCardsAndTheGameInPlay) {
 }
 
 TEST(ChooseComputerCard, ChoosesNothingForTheHumanOrAnUnknownSeat) {
-    StartFreshGame();
+    StartFreshState();
     LayTable("5C");
     LayTaken("2C 3C 4C 6C");
     for (int seat : {0, 4, -1}) {
@@ -308,7 +308,7 @@ TEST(ChooseComputerCard, ChoosesNothingForTheHumanOrAnUnknownSeat) {
 }
 
 TEST(ChooseComputerCard, ChangesNoState) {
-    StartFreshGame();
+    StartFreshState();
     LayTable("5C 9C");
     LayTaken("2C 4C 6C 8C", 2);
     GiveSeat(2, "QS 2D KH");

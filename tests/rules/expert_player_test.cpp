@@ -7,7 +7,7 @@
 #include "rules/flightless_play.h"
 #include "rules/pass_exchange.h"
 #include "rules/trick_rules.h"
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ const Variant Variants[] = {{"standard", {}},
 // order. Each expert card is checked against the rules at the moment it is chosen.
 std::vector<int> PlayExpertDeal(const GameOptions& options, uint32_t seed,
                                 std::array<bool, 4> expert, const ExpertLimits& limits) {
-    DealShuffled(options, seed);
+    DealShuffledState(options, seed);
     std::vector<int> record;
     if (!G.KoupesGame) {
         for (int s = 0; s < 4; ++s) {
@@ -95,7 +95,7 @@ TEST(ExpertPlayer, TheSameSeedGivesTheSameGame) {
 }
 
 TEST(ExpertPlayer, ADecisionPastItsDeadlineStillGivesALegalCard) {
-    DealShuffled({}, 3);
+    DealShuffledState({}, 3);
     for (int s = 0; s < 4; ++s)
         ChoosePassCards(G, s);
     ExchangePassesOnState(G, LeftPassOffset);

@@ -11,6 +11,7 @@
 #include "resources/app_paths.h"
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
+#include "support/shutdown_record.h"
 
 #include <filesystem>
 #include <map>
@@ -63,11 +64,11 @@ class ImageAssetsTest : public ::testing::Test {
         ResourceRoot = Tree.Root.Path;
         G.DeckFolder = "Royal";
         G.ScreenModeName = "800x600";
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+        RecordShutdownsIn(Messages);
     }
     void TearDown() override {
         ReleaseImages();
-        SetShutdownReporter({});
+        StopRecordingShutdowns();
         ForgetPictures();
         ResourceRoot.clear();
     }
@@ -192,7 +193,7 @@ TEST_F(ImageAssetsTest, MissingPictureOrStripEndsWithTheLoadersErrorBox) {
 TEST_F(ImageAssetsTest, MissingPictureExitsNonZero) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::filesystem::remove(Tree.PathOf("res/Bitmaps/line_vert.bmp"));
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
     EXPECT_EXIT(LoadImages(), testing::ExitedWithCode(1),
                 "Error in function CreateSurfaceFromFile\\(\\) \r\nError Number: 53\r\nFile not "
                 "found: Bitmaps_line_vert\\.bmp in .*res044\\.pak");

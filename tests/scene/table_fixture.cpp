@@ -9,6 +9,7 @@
 #include "platform/surfaces.h"
 #include "scene/image_assets.h"
 #include "support/game_setup.h"
+#include "support/shutdown_record.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -110,7 +111,7 @@ void TableTest::SetUp() {
     DX = DisplayState{};
     DX.ScreenWidth = 800;
     DX.ScreenHeight = 600;
-    SetShutdownReporter([this](const std::string& m) { ShutdownMessages.push_back(m); });
+    RecordShutdownsIn(ShutdownMessages);
     DirectX(false, false);
     ASSERT_TRUE(ShutdownMessages.empty()) << ShutdownMessages.front();
     ResetBlitClip();
@@ -125,7 +126,7 @@ void TableTest::SetUp() {
 void TableTest::TearDown() {
     ReleaseImages();
     EXPECT_EQ(ShutdownMessageOf([] { ShutdownDX(""); }), "");
-    SetShutdownReporter({});
+    StopRecordingShutdowns();
 }
 
 void TableTest::DrawBackground() {

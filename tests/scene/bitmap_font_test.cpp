@@ -6,6 +6,7 @@
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 #include "scene/bitmap_font.h"
+#include "support/shutdown_record.h"
 
 #include <algorithm>
 #include <array>
@@ -43,7 +44,7 @@ class FontTest : public ::testing::Test {
     std::vector<std::string> Messages;
 
     void SetUp() override {
-        SetShutdownReporter([this](const std::string& m) { Messages.push_back(m); });
+        RecordShutdownsIn(Messages);
         DX = DisplayState{};
         Font.CreateSpriteFromFile(WriteStrip(Folder, 5, "strip.bmp"), CellW, CellH, Columns, false);
         Font.SetTransColor(2);
@@ -52,7 +53,7 @@ class FontTest : public ::testing::Test {
     }
     void TearDown() override {
         ReleaseSurface(Target);
-        SetShutdownReporter({});
+        StopRecordingShutdowns();
         ForgetPictures();
     }
     // The columns of row y that were drawn into.

@@ -3,7 +3,7 @@
 #include "ai/play_choice.h"
 #include "rules/flightless_play.h"
 #include "rules/trick_rules.h"
-#include "support/game_setup.h"
+#include "support/state_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(LegalPlays, AreTheCardsTheHumansClickMayPlayAndAskingChangesNothing) {
     int turns = 0;
     for (const GameOptions& options : variants)
         for (uint32_t seed = 1; seed <= 30; ++seed) {
-            DealShuffled(options, seed);
+            DealShuffledState(options, seed);
             G.CurrentSeat = SeatHoldingTwoOfClubs(G);
             while (*HandCountOfSeat(G.CurrentSeat) > 0) {
                 const int seat = G.CurrentSeat;
