@@ -1,12 +1,12 @@
 #include "engine/dealing.h"
 
-#include "ai/player_names.h"
 #include "engine/match_keeping.h"
 #include "engine/phase_machine.h"
 #include "motion/flight_sounds.h"
 #include "motion/table_layout.h"
 #include "platform/sound.h"
 #include "rules/pass_direction.h"
+#include "rules/player_names.h"
 #include "rules/random.h"
 #include "rules/trick_rules.h"
 
