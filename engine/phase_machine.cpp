@@ -20,8 +20,8 @@ namespace {
 // Steps of this file defined further down, where their neighbours are.
 void GatherTrick(const CardSprite& winner, float y);
 void SendTrickToPile(int px, int py);
-void StepGathering();
-void StepCollecting();
+CardSprite* StepGathering();
+CardSprite* StepCollecting();
 void StopTableCards();
 
 constexpr int32_t PauseAfterCard = 700;
@@ -68,9 +68,10 @@ void StepTableCards() {
         if (G.TableCards[i].Moving) AdvanceSprite(G.TableCards[i]);
 }
 
-void StepTrackedTableCard(int tracked) {
-    if (tracked < G.TableCount && G.TableCards[tracked].Moving)
-        OnSpriteArrived(G.TableCards[tracked]);
+// The card of the group whose arrival stands for all of them, while it still flies.
+CardSprite* TrackedTableCard(int tracked) {
+    if (tracked < G.TableCount && G.TableCards[tracked].Moving) return &G.TableCards[tracked];
+    return nullptr;
 }
 
 // The machine reaches seat 0 and waits for the mouse.
@@ -164,13 +165,13 @@ void GatheringStep() {
         const CardSprite& winner = G.TableCards[G.GatherIndex];
         GatherTrick(winner, winner.Y);
     } else {
-        StepGathering();
+        ArrivalOf(StepGathering());
     }
 }
 
 void CollectingStep(int px, int py) {
     if (AnyCardMoving())
-        StepCollecting();
+        ArrivalOf(StepCollecting());
     else
         SendTrickToPile(px, py);
 }
@@ -332,17 +333,17 @@ void SendTrickToPile(int px, int py) {
     }
 }
 
-void StepGathering() {
+CardSprite* StepGathering() {
     StepTableCards();
     int tracked = 0;
     while (tracked % 4 == G.GatherIndex % 4)
         ++tracked;
-    StepTrackedTableCard(tracked);
+    return TrackedTableCard(tracked);
 }
 
-void StepCollecting() {
+CardSprite* StepCollecting() {
     StepTableCards();
-    StepTrackedTableCard(G.GatherIndex == 0 ? 1 : 0);
+    return TrackedTableCard(G.GatherIndex == 0 ? 1 : 0);
 }
 
 } // namespace
@@ -397,6 +398,16 @@ void OnSpriteArrived(CardSprite& sprite) {
     }
 }
 
+void HurryDeal() {
+    // The same steps as the frames would take, flown out at once, so that the hands, the deck
+    // and the phase come out exactly as at the end of a watched deal. A card takes one step to
+    // start and at most PlayFlightFrames to land; the bound only keeps a flight that never
+    // lands from hanging the frame.
+    const int mostSteps = 52 * (G.PlayFlightFrames + 2);
+    for (int step = 0; step < mostSteps && InPhase(PhaseDealing); ++step)
+        ArrivalOf(DealingStep(false));
+}
+
 void PhaseStep() {
     if (InPhase(PhasePaused))
         PausedStep();
@@ -407,7 +418,7 @@ void PhaseStep() {
     else if (InPhase(PhaseDiscard))
         DiscardStep();
     else if (InPhase(PhaseDealing))
-        DealingStep();
+        ArrivalOf(DealingStep(true));
     else if (InPhase(PhaseWeGathering) || InPhase(PhaseTheyGathering))
         GatheringStep();
     else if (InPhase(PhaseWeGetting))

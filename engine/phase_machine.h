@@ -12,6 +12,9 @@
 bool InPhase(const char* phase);
 
 void PhaseStep();
+// Every remaining card of the deal lands in its hand at once, without the flights' sounds,
+// and the phase moves on as after the last flight.
+void HurryDeal();
 // The transition that follows the arrival of `sprite`; nothing while it is still in flight.
 // The flights below report the card whose arrival they wait for, and the machine brings it here.
 void OnSpriteArrived(CardSprite& sprite);
