@@ -1,10 +1,10 @@
 #include "engine/dealing.h"
 
 #include "engine/match_keeping.h"
-#include "engine/phase_machine.h"
 #include "motion/card_movement.h"
 #include "motion/flight_sounds.h"
 #include "motion/table_layout.h"
+#include "motion/trick_flights.h"
 #include "platform/sound.h"
 #include "rules/pass_direction.h"
 #include "rules/player_names.h"

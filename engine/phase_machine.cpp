@@ -5,24 +5,14 @@
 #include "engine/dealing.h"
 #include "engine/expert_turns.h"
 #include "engine/match_keeping.h"
-#include "motion/flight_sounds.h"
 #include "motion/hand_regroup.h"
+#include "motion/trick_flights.h"
 #include "platform/sound.h"
 #include "platform/tick_count.h"
-#include "rules/random.h"
 #include "rules/scoring.h"
 #include "rules/trick_rules.h"
 
-#include <cmath>
-
 namespace {
-
-// Steps of this file defined further down, where their neighbours are.
-void GatherTrick(const CardSprite& winner, float y);
-void SendTrickToPile(int px, int py);
-CardSprite* StepGathering();
-CardSprite* StepCollecting();
-void StopTableCards();
 
 constexpr int32_t PauseAfterCard = 700;
 
@@ -54,24 +44,8 @@ void ArrivalOf(CardSprite* sprite) {
     if (sprite != nullptr) OnSpriteArrived(*sprite);
 }
 
-float Jitter(int range) {
-    return std::floor(Rnd() * static_cast<float>(range));
-}
-
 int SeatBefore(int seat) {
     return seat == 0 ? 3 : seat - 1;
-}
-
-// The trick's cards fly as one group: all of them have the same number of steps.
-void StepTableCards() {
-    for (int i = 0; i < G.TableCount; ++i)
-        if (G.TableCards[i].Moving) AdvanceSprite(G.TableCards[i]);
-}
-
-// The card of the group whose arrival stands for all of them, while it still flies.
-CardSprite* TrackedTableCard(int tracked) {
-    if (tracked < G.TableCount && G.TableCards[tracked].Moving) return &G.TableCards[tracked];
-    return nullptr;
 }
 
 // The machine reaches seat 0 and waits for the mouse.
@@ -258,35 +232,6 @@ void NoteReceivedCards() {
 
 } // namespace
 
-bool InPhase(const char* phase) {
-    return G.GamePhase == phase;
-}
-
-void SetFlight(CardSprite& sprite, float tx, float ty) {
-    int steps = G.PlayFlightFrames;
-    if (InPhase(PhaseDealing)) steps /= G.DealFlightDivisor;
-    AimFlight(sprite, tx, ty, steps);
-}
-
-void FlyWithSound(CardSprite& sprite, float tx, float ty) {
-    if (AnyCardMoving()) return;
-    PlayFlipSound();
-    SetFlight(sprite, tx, ty);
-}
-
-void PlayToTable(CardSprite& sprite) {
-    if (AnyCardMoving()) return;
-    G.ClickedSlot = -1;
-    PlayFlipSound();
-    const int seat = G.CurrentSeat;
-    TrickSpotRecord& spot = G.TrickSpot[seat];
-    const float tx = Jitter(G.TrickJitterX) + static_cast<float>(spot.X);
-    const float ty = Jitter(G.TrickJitterY) + static_cast<float>(spot.Y);
-    SetFlight(sprite, tx, ty);
-    sprite.SpotIndex = seat;
-    spot.Used = true;
-}
-
 void StepSprite(CardSprite& sprite) {
     if (!sprite.Moving) return;
     AdvanceSprite(sprite);
@@ -299,54 +244,6 @@ void StartPause(int32_t ms) {
     G.PauseStartTick = GetTickCount();
     G.PauseLength = ms;
 }
-
-namespace {
-
-void StopTableCards() {
-    for (int i = 0; i < G.TableCount; ++i)
-        G.TableCards[i].Moving = false;
-}
-
-void GatherTrick(const CardSprite& winner, float y) {
-    if (AnyCardMoving()) return;
-    PlayFlipSound();
-    for (int i = 0; i < G.TableCount; ++i) {
-        if (i == G.GatherIndex) continue; // the winning card stays where it lies
-        CardSprite& card = G.TableCards[i];
-        card.FaceUp = true;
-        const float tx = Jitter(G.GatherJitterX) + winner.X;
-        const float ty = Jitter(G.GatherJitterY) + y;
-        AimFlight(card, tx, ty, G.FlightFrames);
-    }
-}
-
-void SendTrickToPile(int px, int py) {
-    if (AnyCardMoving()) return;
-    PlaySignSound();
-    for (int i = 0; i < G.TableCount; ++i) {
-        CardSprite& card = G.TableCards[i];
-        card.FaceUp = false;
-        const float tx = Jitter(G.GatherJitterX) + static_cast<float>(px);
-        const float ty = Jitter(G.GatherJitterY) + static_cast<float>(py);
-        AimFlight(card, tx, ty, G.FlightFrames);
-        G.TrickSpot[card.SpotIndex].Used = false;
-    }
-}
-
-CardSprite* StepGathering() {
-    StepTableCards();
-    int tracked = 0;
-    while (tracked % 4 == G.GatherIndex % 4)
-        ++tracked;
-    return TrackedTableCard(tracked);
-}
-
-CardSprite* StepCollecting() {
-    StepTableCards();
-    return TrackedTableCard(G.GatherIndex == 0 ? 1 : 0);
-}
-
-} // namespace
 
 int FindSlotOfCard(int card, int seat) {
     const HandSlots& hand = *HandOfSeat(seat);
