@@ -195,9 +195,6 @@ void StartGame() {
     // Running out of memory while everything is read is one more start-up failure: reported,
     // the resource tree removed, exit code 1. Once the game runs it allocates nothing.
     try {
-        // The tree goes whichever way the game ends, even half unpacked (before the first frame
-        // the start-up removes it itself).
-        AtShutdown(DeleteResourceTree);
         std::string error;
         if (!UnpackResources(JpegToBmp, error)) ShutdownDX(error);
         GameStartUp();
