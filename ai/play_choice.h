@@ -1,16 +1,8 @@
 #pragma once
 // The card a computer seat plays: one rating per card, the first highest wins.
 
+#include "ai/card_ratings.h"
 #include "ai/hand_queries.h"
-
-struct CardRating {
-    bool WinsNow = false;
-    int Points = 0;
-    float Base = 0;
-    float Rating = 0;
-};
-
-using CardRatings = std::array<CardRating, 16>;
 
 // The seed player's card for computer seats 1..3 of the state; 0 for any other seat.
 int ChooseComputerCard(const GameState& g, int seat);

@@ -1,3 +1,4 @@
+#include "ai/play_choice.h"
 #include "ai/play_steps.h"
 
 #include "rules/card_queries.h"

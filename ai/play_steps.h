@@ -2,7 +2,8 @@
 // What the standard and the partnership choice share: the facts about every card, the rules
 // that forbid cards, and the pick of the first highest rating. Only their ratings differ.
 
-#include "ai/play_choice.h"
+#include "ai/card_ratings.h"
+#include "ai/hand_queries.h"
 
 inline constexpr float PerTablePoint = 1000; // per point already on the table
 inline constexpr float PerCardPoint = 50;    // per point of the card itself

@@ -7,7 +7,6 @@
 #include "shell/pak_extractor_window.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char** argv) {
     QString archive;
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
     GiveToolkitARuntimeFolder();
     QApplication app(argc, argv);
     // The open and save dialogs start in the program's own folder, where the game's archive lies.
-    AppDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+    AppDir = ProgramFolder();
     Form1 window;
     window.show();
     if (!archive.isEmpty()) window.OpenArchive(archive);

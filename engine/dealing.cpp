@@ -1,12 +1,13 @@
 #include "engine/dealing.h"
 
-#include "ai/player_names.h"
 #include "engine/match_keeping.h"
-#include "engine/phase_machine.h"
+#include "motion/card_movement.h"
 #include "motion/flight_sounds.h"
 #include "motion/table_layout.h"
+#include "motion/trick_flights.h"
 #include "platform/sound.h"
 #include "rules/pass_direction.h"
+#include "rules/player_names.h"
 #include "rules/random.h"
 #include "rules/trick_rules.h"
 
@@ -238,10 +239,14 @@ void ParkSprite(CardSprite& sprite) {
     sprite.Y = static_cast<float>(sprite.HomeY);
 }
 
-void StepDeal(bool withSound) {
+} // namespace
+
+CardSprite* DealingStep(bool withSound) {
     if (AnyCardMoving()) {
-        StepSprite(G.Deck[G.DeckTop - 1]);
-        return;
+        CardSprite& flying = G.Deck[G.DeckTop - 1];
+        if (!flying.Moving) return nullptr;
+        AdvanceSprite(flying);
+        return &flying;
     }
     G.FlightOrderIndex = G.DealOrderIndex;
     DealToSeat(G.Deck[G.DeckTop], G.SeatOrder[G.DealOrderIndex], withSound);
@@ -252,22 +257,7 @@ void StepDeal(bool withSound) {
         G.SeatDealCount = 0;
         G.DealOrderIndex = G.DealOrderIndex == 0 ? 3 : G.DealOrderIndex - 1;
     }
-}
-
-} // namespace
-
-void DealingStep() {
-    StepDeal(true);
-}
-
-void HurryDeal() {
-    // The same steps as the frames would take, flown out at once, so that the hands, the deck
-    // and the phase come out exactly as at the end of a watched deal. A card takes one step to
-    // start and at most PlayFlightFrames to land; the bound only keeps a flight that never
-    // lands from hanging the frame.
-    const int mostSteps = 52 * (G.PlayFlightFrames + 2);
-    for (int step = 0; step < mostSteps && InPhase(PhaseDealing); ++step)
-        StepDeal(false);
+    return nullptr;
 }
 
 void OnDealtCardArrived(CardSprite& sprite) {

@@ -9,10 +9,9 @@ int ChooseStartSeat();
 void BuildSeatOrder();
 void SetTableSpots();
 void LayOutDeckStack();
-// One frame of the phase "DEALING CARDS".
-void DealingStep();
-// Every remaining card of the deal lands in its hand at once, without the flights' sounds,
-// and the phase moves on as after the last flight.
-void HurryDeal();
+// One step of the phase "DEALING CARDS": the next card sets off (with its flip sound, or
+// without it and still drawing it), or the card in flight moves on. Returns the card whose
+// arrival the step waits for, or nullptr.
+CardSprite* DealingStep(bool withSound);
 // A dealt card has reached its hand.
 void OnDealtCardArrived(CardSprite& sprite);

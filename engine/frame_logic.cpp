@@ -6,6 +6,7 @@
 #include "engine/keyboard_play.h"
 #include "engine/phase_machine.h"
 #include "engine/undo.h"
+#include "motion/trick_flights.h"
 #include "rules/game_state.h"
 
 namespace {

@@ -3,22 +3,7 @@
 // buttons, the phase step and the start of the human's chosen card or pass. The game's frame
 // calls the pieces in its own order around the drawing; a headless run calls RunFrameLogic.
 
-// What the devices said in this frame. Buttons and keys are levels: held means down.
-struct FrameInput {
-    bool ReorderKey = false; // R
-    bool LeftButton = false;
-    bool RightButton = false;
-    int MouseX = 0;
-    int MouseY = 0;
-    // Play by keyboard: Left, Right, Space or Enter, Backspace.
-    bool FocusLeftKey = false;
-    bool FocusRightKey = false;
-    bool ChooseKey = false;
-    bool UnmarkKey = false;
-    // U, or Z with Ctrl: take back the last pass mark or card.
-    bool UndoKey = false;
-    bool HintKey = false; // H
-};
+#include "engine/frame_input.h"
 
 // The undo key, the R key, the mouse buttons and the play keys; this may take back the last
 // choice (and then nothing else in the frame), start a new deal, mark or unmark pass cards and

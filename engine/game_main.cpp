@@ -25,11 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <new>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -162,20 +160,6 @@ void DoEvents() {
 
 } // namespace
 
-std::string ProgramFolderOf(const std::string& exePath) {
-    const size_t slash = exePath.find_last_of('/');
-    if (slash == std::string::npos) return "./";
-    // Everything up to the last '/', which it keeps: a program in "/" gives "/", not "//".
-    return exePath.substr(0, slash + 1);
-}
-
-std::string ProgramFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "";
-    return ProgramFolderOf(exe.string());
-}
-
 void PlayGame() {
     const char* trace = std::getenv("HEARTS_TRACE_STARTUP");
     Trace.Wanted = trace != nullptr && std::strcmp(trace, "1") == 0;
@@ -210,9 +194,6 @@ void StartGame() {
     // Running out of memory while everything is read is one more start-up failure: reported,
     // the resource tree removed, exit code 1. Once the game runs it allocates nothing.
     try {
-        // The tree goes whichever way the game ends, even half unpacked (before the first frame
-        // the start-up removes it itself).
-        AtShutdown(DeleteResourceTree);
         std::string error;
         if (!UnpackResources(JpegToBmp, error)) ShutdownDX(error);
         GameStartUp();

@@ -9,11 +9,6 @@
 using MessagePump = void (*)();
 void SetMessagePump(MessagePump pump);
 
-// The folder of the program at `exePath`, ending with a single '/'.
-std::string ProgramFolderOf(const std::string& exePath);
-// The folder of the running program (from /proc/self/exe); "" when it cannot be read.
-std::string ProgramFolder();
-
 // After the options dialog: starts the game (with the start-up trace when HEARTS_TRACE_STARTUP
 // is 1).
 void PlayGame();

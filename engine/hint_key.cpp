@@ -1,7 +1,7 @@
 #include "engine/hint_key.h"
 
 #include "engine/expert_turns.h"
-#include "engine/frame_logic.h"
+#include "engine/frame_input.h"
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
 #include "rules/game_state.h"

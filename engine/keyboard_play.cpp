@@ -1,7 +1,7 @@
 #include "engine/keyboard_play.h"
 
 #include "engine/dealing.h"
-#include "engine/frame_logic.h"
+#include "engine/frame_input.h"
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
 #include "rules/game_state.h"

@@ -5,24 +5,14 @@
 #include "engine/dealing.h"
 #include "engine/expert_turns.h"
 #include "engine/match_keeping.h"
-#include "motion/flight_sounds.h"
 #include "motion/hand_regroup.h"
+#include "motion/trick_flights.h"
 #include "platform/sound.h"
 #include "platform/tick_count.h"
-#include "rules/random.h"
 #include "rules/scoring.h"
 #include "rules/trick_rules.h"
 
-#include <cmath>
-
 namespace {
-
-// Steps of this file defined further down, where their neighbours are.
-void GatherTrick(const CardSprite& winner, float y);
-void SendTrickToPile(int px, int py);
-void StepGathering();
-void StepCollecting();
-void StopTableCards();
 
 constexpr int32_t PauseAfterCard = 700;
 
@@ -54,23 +44,8 @@ void ArrivalOf(CardSprite* sprite) {
     if (sprite != nullptr) OnSpriteArrived(*sprite);
 }
 
-float Jitter(int range) {
-    return std::floor(Rnd() * static_cast<float>(range));
-}
-
 int SeatBefore(int seat) {
     return seat == 0 ? 3 : seat - 1;
-}
-
-// The trick's cards fly as one group: all of them have the same number of steps.
-void StepTableCards() {
-    for (int i = 0; i < G.TableCount; ++i)
-        if (G.TableCards[i].Moving) AdvanceSprite(G.TableCards[i]);
-}
-
-void StepTrackedTableCard(int tracked) {
-    if (tracked < G.TableCount && G.TableCards[tracked].Moving)
-        OnSpriteArrived(G.TableCards[tracked]);
 }
 
 // The machine reaches seat 0 and waits for the mouse.
@@ -164,13 +139,13 @@ void GatheringStep() {
         const CardSprite& winner = G.TableCards[G.GatherIndex];
         GatherTrick(winner, winner.Y);
     } else {
-        StepGathering();
+        ArrivalOf(StepGathering());
     }
 }
 
 void CollectingStep(int px, int py) {
     if (AnyCardMoving())
-        StepCollecting();
+        ArrivalOf(StepCollecting());
     else
         SendTrickToPile(px, py);
 }
@@ -257,35 +232,6 @@ void NoteReceivedCards() {
 
 } // namespace
 
-bool InPhase(const char* phase) {
-    return G.GamePhase == phase;
-}
-
-void SetFlight(CardSprite& sprite, float tx, float ty) {
-    int steps = G.PlayFlightFrames;
-    if (InPhase(PhaseDealing)) steps /= G.DealFlightDivisor;
-    AimFlight(sprite, tx, ty, steps);
-}
-
-void FlyWithSound(CardSprite& sprite, float tx, float ty) {
-    if (AnyCardMoving()) return;
-    PlayFlipSound();
-    SetFlight(sprite, tx, ty);
-}
-
-void PlayToTable(CardSprite& sprite) {
-    if (AnyCardMoving()) return;
-    G.ClickedSlot = -1;
-    PlayFlipSound();
-    const int seat = G.CurrentSeat;
-    TrickSpotRecord& spot = G.TrickSpot[seat];
-    const float tx = Jitter(G.TrickJitterX) + static_cast<float>(spot.X);
-    const float ty = Jitter(G.TrickJitterY) + static_cast<float>(spot.Y);
-    SetFlight(sprite, tx, ty);
-    sprite.SpotIndex = seat;
-    spot.Used = true;
-}
-
 void StepSprite(CardSprite& sprite) {
     if (!sprite.Moving) return;
     AdvanceSprite(sprite);
@@ -298,54 +244,6 @@ void StartPause(int32_t ms) {
     G.PauseStartTick = GetTickCount();
     G.PauseLength = ms;
 }
-
-namespace {
-
-void StopTableCards() {
-    for (int i = 0; i < G.TableCount; ++i)
-        G.TableCards[i].Moving = false;
-}
-
-void GatherTrick(const CardSprite& winner, float y) {
-    if (AnyCardMoving()) return;
-    PlayFlipSound();
-    for (int i = 0; i < G.TableCount; ++i) {
-        if (i == G.GatherIndex) continue; // the winning card stays where it lies
-        CardSprite& card = G.TableCards[i];
-        card.FaceUp = true;
-        const float tx = Jitter(G.GatherJitterX) + winner.X;
-        const float ty = Jitter(G.GatherJitterY) + y;
-        AimFlight(card, tx, ty, G.FlightFrames);
-    }
-}
-
-void SendTrickToPile(int px, int py) {
-    if (AnyCardMoving()) return;
-    PlaySignSound();
-    for (int i = 0; i < G.TableCount; ++i) {
-        CardSprite& card = G.TableCards[i];
-        card.FaceUp = false;
-        const float tx = Jitter(G.GatherJitterX) + static_cast<float>(px);
-        const float ty = Jitter(G.GatherJitterY) + static_cast<float>(py);
-        AimFlight(card, tx, ty, G.FlightFrames);
-        G.TrickSpot[card.SpotIndex].Used = false;
-    }
-}
-
-void StepGathering() {
-    StepTableCards();
-    int tracked = 0;
-    while (tracked % 4 == G.GatherIndex % 4)
-        ++tracked;
-    StepTrackedTableCard(tracked);
-}
-
-void StepCollecting() {
-    StepTableCards();
-    StepTrackedTableCard(G.GatherIndex == 0 ? 1 : 0);
-}
-
-} // namespace
 
 int FindSlotOfCard(int card, int seat) {
     const HandSlots& hand = *HandOfSeat(seat);
@@ -397,6 +295,16 @@ void OnSpriteArrived(CardSprite& sprite) {
     }
 }
 
+void HurryDeal() {
+    // The same steps as the frames would take, flown out at once, so that the hands, the deck
+    // and the phase come out exactly as at the end of a watched deal. A card takes one step to
+    // start and at most PlayFlightFrames to land; the bound only keeps a flight that never
+    // lands from hanging the frame.
+    const int mostSteps = 52 * (G.PlayFlightFrames + 2);
+    for (int step = 0; step < mostSteps && InPhase(PhaseDealing); ++step)
+        ArrivalOf(DealingStep(false));
+}
+
 void PhaseStep() {
     if (InPhase(PhasePaused))
         PausedStep();
@@ -407,7 +315,7 @@ void PhaseStep() {
     else if (InPhase(PhaseDiscard))
         DiscardStep();
     else if (InPhase(PhaseDealing))
-        DealingStep();
+        ArrivalOf(DealingStep(true));
     else if (InPhase(PhaseWeGathering) || InPhase(PhaseTheyGathering))
         GatheringStep();
     else if (InPhase(PhaseWeGetting))

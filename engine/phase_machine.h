@@ -8,16 +8,13 @@
 
 #include <cstdint>
 
-// Whether the game is in the named phase.
-bool InPhase(const char* phase);
-
 void PhaseStep();
+// Every remaining card of the deal lands in its hand at once, without the flights' sounds,
+// and the phase moves on as after the last flight.
+void HurryDeal();
 // The transition that follows the arrival of `sprite`; nothing while it is still in flight.
 // The flights below report the card whose arrival they wait for, and the machine brings it here.
 void OnSpriteArrived(CardSprite& sprite);
 void StepSprite(CardSprite& sprite);
 void StartPause(int32_t ms);
-void SetFlight(CardSprite& sprite, float tx, float ty);
-void FlyWithSound(CardSprite& sprite, float tx, float ty);
-void PlayToTable(CardSprite& sprite);
 int FindSlotOfCard(int card, int seat);

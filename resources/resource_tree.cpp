@@ -103,6 +103,8 @@ bool UnpackResources(const PictureConverter& convert, std::string& error,
     Tree.Skipped.clear();
     Tree.Footprint = {};
     Tree.Writer = &writer;
+    // The tree's one removal at the end, whichever way the process ends: the shutdown's exit after
+    // its box, the toolkit's own exit when the X server goes, or main's return.
     static const bool exitHookSet = std::atexit(DeleteResourceTree) == 0;
     (void)exitHookSet;
     const std::string parent = TempParent();

@@ -195,3 +195,7 @@ int SeatAfter(int n) {
     const int seat = G.CurrentSeat + n;
     return seat >= 4 ? seat - 4 : seat;
 }
+
+bool InPhase(const char* phase) {
+    return G.GamePhase == phase;
+}

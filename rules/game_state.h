@@ -259,3 +259,6 @@ void DeriveCardAttributes();
 
 // The seat n places after CurrentSeat in ascending numbers (n = 1..3).
 int SeatAfter(int n);
+
+// Whether the game is in the named phase.
+bool InPhase(const char* phase);

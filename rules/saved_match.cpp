@@ -1,6 +1,6 @@
 #include "rules/saved_match.h"
 
-#include "ai/player_names.h"
+#include "rules/player_names.h"
 #include "rules/random.h"
 
 #include <algorithm>

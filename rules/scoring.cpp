@@ -1,8 +1,8 @@
 #include "rules/scoring.h"
 
-#include "ai/player_names.h"
 #include "rules/card_queries.h"
 #include "rules/game_state.h"
+#include "rules/player_names.h"
 
 namespace {
 

@@ -3,13 +3,10 @@
 // the pass marks and the keyboard's focus, the deck, the score page after a deal, the clock and the
 // corner caption.
 
-#include "generated/version.h"
+#include "scene/table_caption.h"
 
 #include <array>
 #include <cstdint>
-
-// The corner caption, bottom left: the game's name and its version.
-inline constexpr const char* TableCaption = "HEARTS " HEARTS_VERSION_STRING;
 
 // Draws the scene into the back buffer over the background the frame has drawn. Reads the game
 // state; changes nothing but the back buffer and the positions of the fonts it writes with.

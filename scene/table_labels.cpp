@@ -10,8 +10,8 @@
 #include "rules/play_refusal.h"
 #include "rules/scoring.h"
 #include "scene/image_assets.h"
-#include "scene/scene.h"
 #include "scene/score_page.h"
+#include "scene/table_caption.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "engine/frame_logic.h"
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
+#include "motion/trick_flights.h"
 #include "platform/tick_count.h"
 #include "rules/random.h"
 #include "support/game_setup.h"

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,18 +21,24 @@ const std::map<std::string, int> FloorOf = {
     {"scene", 4},     {"engine", 5},   {"shell", 6}, {"app", 7},
 };
 
-// The folder of `#include "folder/..."`, or "" for any other line.
-std::string IncludedFolder(const std::string& line) {
+// The name in `#include "..."`, or "" for any other line.
+std::string IncludedName(const std::string& line) {
     std::size_t i = line.find_first_not_of(" \t");
     if (i == std::string::npos || line[i] != '#') return "";
     i = line.find_first_not_of(" \t", i + 1);
     if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
     i = line.find_first_not_of(" \t", i + 7);
     if (i == std::string::npos || line[i] != '"') return "";
-    const std::size_t slash = line.find('/', i + 1);
     const std::size_t close = line.find('"', i + 1);
-    if (slash == std::string::npos || close == std::string::npos || slash > close) return "";
-    return line.substr(i + 1, slash - i - 1);
+    if (close == std::string::npos) return "";
+    return line.substr(i + 1, close - i - 1);
+}
+
+// The folder of `#include "folder/..."`, or "" for any other line.
+std::string IncludedFolder(const std::string& line) {
+    const std::string name = IncludedName(line);
+    const std::size_t slash = name.find('/');
+    return slash == std::string::npos ? "" : name.substr(0, slash);
 }
 
 } // namespace
@@ -74,4 +82,100 @@ TEST(FloorLayering, TheRulesIncludeNothingButTheRules) {
             }
         }
     EXPECT_EQ(offenders, std::vector<std::string>{});
+}
+
+namespace {
+
+// A header and its source are one piece of the game: "engine/dealing" stands for dealing.h and
+// dealing.cpp. A piece is named by the floor's folder and the file's name, however deep the
+// file lies in its folder.
+std::string PieceOf(const std::string& folder, const std::string& file) {
+    return folder + "/" + fs::path(file).stem().string();
+}
+
+// Which piece includes which, over every file of the game's floors. An include without a folder
+// names a piece of the includer's own folder; the build's own headers (generated/) are no piece.
+using IncludeGraph = std::map<std::string, std::set<std::string>>;
+
+IncludeGraph ReadIncludeGraph(const fs::path& root) {
+    IncludeGraph graph;
+    for (const auto& [folder, floor] : FloorOf)
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp") continue;
+            const std::string piece = PieceOf(folder, entry.path().filename().string());
+            std::set<std::string>& includes = graph[piece];
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);) {
+                const std::string name = IncludedName(line);
+                if (name.empty()) continue;
+                const std::string into =
+                    name.find('/') == std::string::npos ? folder : IncludedFolder(line);
+                if (FloorOf.count(into) == 0) continue;
+                const std::string included = PieceOf(into, name);
+                if (included != piece) includes.insert(included);
+            }
+        }
+    return graph;
+}
+
+// Every circle a depth-first walk meets, each written "a -> b -> a".
+std::vector<std::string> CirclesOf(const IncludeGraph& graph) {
+    enum class Mark { New, OnPath, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::vector<std::string> circles;
+    const auto walk = [&](const auto& self, const std::string& piece) -> void {
+        marks[piece] = Mark::OnPath;
+        path.push_back(piece);
+        if (const auto found = graph.find(piece); found != graph.end())
+            for (const std::string& next : found->second) {
+                if (marks[next] == Mark::OnPath) {
+                    std::string circle;
+                    for (auto i = std::find(path.begin(), path.end(), next); i != path.end(); ++i)
+                        circle += *i + " -> ";
+                    circles.push_back(circle + next);
+                } else if (marks[next] == Mark::New) {
+                    self(self, next);
+                }
+            }
+        path.pop_back();
+        marks[piece] = Mark::Done;
+    };
+    for (const auto& [piece, includes] : graph)
+        if (marks[piece] == Mark::New) walk(walk, piece);
+    return circles;
+}
+
+std::string FolderOfPiece(const std::string& piece) {
+    return piece.substr(0, piece.find('/'));
+}
+
+// Down the floors, and on the rules' floor from the computer players to the rules, never back.
+bool IncludesUpward(const std::string& from, const std::string& to) {
+    const std::string fromFolder = FolderOfPiece(from);
+    const std::string toFolder = FolderOfPiece(to);
+    if (fromFolder == "rules" && toFolder == "ai") return true;
+    return FloorOf.at(toFolder) > FloorOf.at(fromFolder);
+}
+
+} // namespace
+
+// No piece of the game reaches back to one that reaches it, within a floor as between floors: a
+// step below answers with what happened, and the piece above acts on it.
+TEST(FloorLayering, NoPieceIncludesItselfThroughOthers) {
+    const IncludeGraph graph = ReadIncludeGraph(HEARTS_SOURCE_DIR);
+    ASSERT_TRUE(graph.count("engine/phase_machine") == 1 && graph.count("rules/game_state") == 1);
+    // The shutdown and the X connection's watch still call each other; they go apart when the
+    // platform's rooms are laid out.
+    const std::string waiting = "platform/shutdown -> platform/x_connection -> platform/shutdown";
+    std::vector<std::string> circles = CirclesOf(graph);
+    std::erase(circles, waiting);
+    EXPECT_EQ(circles, std::vector<std::string>{});
+
+    std::vector<std::string> upward;
+    for (const auto& [piece, includes] : graph)
+        for (const std::string& included : includes)
+            if (IncludesUpward(piece, included)) upward.push_back(piece + " -> " + included);
+    EXPECT_EQ(upward, std::vector<std::string>{});
 }

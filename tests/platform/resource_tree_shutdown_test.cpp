@@ -48,7 +48,8 @@ TEST(ResourceTreeShutdown, BackgroundIsConvertedAndTheShutdownRemovesTheTree) {
              {{"Sounds_CARD_FLIP.WAV", "RIFF"},
               {"Bitmaps_Back_800x600.jpg",
                std::string(reinterpret_cast<const char*>(SolidJpeg), sizeof SolidJpeg)}});
-    // As the game does: the tree's removal is registered for the shutdown before the unpacking.
+    // A reported shutdown does not end the process, so the tree's exit hook does not run: the
+    // tree's removal is registered for the shutdown, as a headless game does.
     AtShutdown(DeleteResourceTree);
     std::string error;
     PictureConverter convert = JpegToBmp;

@@ -1,4 +1,4 @@
-#include "ai/player_names.h"
+#include "rules/player_names.h"
 
 #include "rules/game_state.h"
 #include "rules/random.h"

@@ -28,7 +28,8 @@ bool StartHeadlessGame(const GameOptions& options, bool fullScreen, const std::s
 }
 
 bool UnpackAndStartUp(std::string& error) {
-    // As StartGame does: the tree goes with the shutdown, even one in the middle of the start-up.
+    // A test's shutdown throws instead of ending the process, so the tree's exit hook does not
+    // run: the tree goes with the shutdown here, even one in the middle of the start-up.
     AtShutdown(DeleteResourceTree);
     if (!UnpackResources(JpegToBmp, error)) return false;
     try {
