@@ -228,7 +228,7 @@ Presenting WantedMode() {
     const DxRect area = ScaleForOutput(w, h).Area;
     const bool larger =
         area.right - area.left > DX.ScreenWidth || area.bottom - area.top > DX.ScreenHeight;
-    if (!SharpWanted || !larger) return Presenting::BackBuffer;
+    if (!SharpWanted || SharpPicturesGivenUp() || !larger) return Presenting::BackBuffer;
     return SoftwareRenderer || RendererWasSoftware ? Presenting::SharpIntoWindow
                                                    : Presenting::SharpWithRenderer;
 }

@@ -1,7 +1,6 @@
 #include "platform/scaled_pictures.h"
 
 #include "platform/byte_budget.h"
-#include "platform/display.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/picture_scaling.h"
@@ -387,7 +386,6 @@ void GiveUpSharpPictures() {
     if (Store.GaveUp) return;
     ForgetAll();
     Store.GaveUp = true;
-    UseSharpPicture(false);
     std::fprintf(stderr,
                  "hearts: the pictures at this screen's size would take more than the %zu MB the "
                  "game keeps for them; the table is drawn at its classic size.\n",
