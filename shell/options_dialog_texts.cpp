@@ -73,8 +73,9 @@ QString RulesAddress() {
 QStringList CreditLines() {
     return {
         "Game, computer players and table: the Hearts developers (GPL-3.0-or-later).",
-        "Graphica Cavalier, A.Camoin & Cie, Casino 230 and Altenburg decks: KDE's Nicu White,",
-        "Paris, Nicu Ornamental and Dondorf cards, the KDE project.",
+        "Graphica Cavalier deck: KDE's Nicu White cards, the KDE project.",
+        "A.Camoin & Cie and Altenburg decks: KDE's Paris and Dondorf cards, the KDE project.",
+        "Casino 230 deck: KDE's Nicu Ornamental cards, the KDE project.",
         "Card art from Debian's kdegames-card-data-kf5 package (GPL-2+).",
         "Fonts: Rufscript by Hiran Venugopalan, DSEG by keshikan, Cherry Bomb, DejaVu Sans.",
         "Sounds, cloth, score sheets and the red card back: made for this game by its own tool.",
