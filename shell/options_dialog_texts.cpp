@@ -73,10 +73,10 @@ QString RulesAddress() {
 QStringList CreditLines() {
     return {
         "Game, computer players and table: the Hearts developers (GPL-3.0-or-later).",
-        "Graphica Cavalier deck: KDE's standard cards by J. Fitzgibbon, J. Tuchbreiter and others.",
+        "Graphica Cavalier deck: KDE's Nicu White cards, the KDE project.",
         "A.Camoin & Cie and Altenburg decks: KDE's Paris and Dondorf cards, the KDE project.",
-        "Casino 230 deck: KDE's Tigullio International cards by Luciano Montanaro and others.",
-        "Card art from Debian's kdegames-card-data-kf5 package (GPL-2+, Tigullio LGPL-2+).",
+        "Casino 230 deck: KDE's Nicu Ornamental cards, the KDE project.",
+        "Card art from Debian's kdegames-card-data-kf5 package (GPL-2+).",
         "Fonts: Rufscript by Hiran Venugopalan, DSEG by keshikan, Cherry Bomb, DejaVu Sans.",
         "Sounds, cloth, score sheets and the red card back: made for this game by its own tool.",
     };
@@ -100,14 +100,10 @@ not, see https://www.gnu.org/licenses/. On Debian systems the complete text of t
 <p><b>Card art.</b> The cards are drawn from KDE's SVG card decks, which Debian ships in the
 package kdegames-card-data-kf5, and keep their authors' licences:</p>
 <ul>
-<li>Graphica Cavalier: the standard deck, copyright 1997 John Fitzgibbon, 1997 Jochen Tuchbreiter,
-1998 Markus F.X.J. Oberhumer, 2004 Gunter Gerhardt, 2009 Parker Coates and others; GNU GPL
-version 2 or later.</li>
-<li>A.Camoin &amp; Cie: the Paris deck, and Altenburg Stralsunder: the Dondorf deck; copyright
-1996-2013 The K Desktop Environment project; GNU GPL version 2 or later.</li>
-<li>L.Biermans Casino 230: the Tigullio International faces, copyright 2004-2009 Luciano
-Montanaro, 2007-2008 Nicolas Roffet, 2007 David Faure, 2007 Pino Toscano, 2012 Stefan Majewsky;
-GNU LGPL version 2 or later. Its red card back is our own.</li>
+<li>Graphica Cavalier: the Nicu White deck; A.Camoin &amp; Cie: the Paris deck; L.Biermans
+Casino 230: the Nicu Ornamental faces (its red card back is our own); Altenburg Stralsunder: the
+Dondorf deck; copyright 1996-2013 The K Desktop Environment project; GNU GPL version 2 or
+later.</li>
 </ul>
 
 <p><b>Fonts.</b> The letters on the table are pictures of glyphs from Debian's font packages:

@@ -222,12 +222,17 @@ TEST_F(GameTest, AClickOrAKeyStrokeBetweenTwoFramesActsOnce) {
     EXPECT_EQ(ReadPixel(BackBuffer(), left, top + edgeY), ReadPixel(Images.FocusFrame, 0, edgeY));
     EXPECT_EQ(ReadPixel(BackBuffer(), left + inside, top + edgeY),
               ReadPixel(Images.PassMarkFrame, inside, edgeY));
+    // The mark follows the card's rounded corner, so near the corner it reaches further in
+    // than at the edge's middle: there the mark itself shows.
     const SurfaceHandle face = Images.CardFaces[first.Card];
     const int strip = static_cast<int>(std::lround(G.Hand0[1].X)) - left;
     for (int y = markWidth; y < first.Height / 3; ++y)
-        for (int x = markWidth; x < strip; ++x)
-            ASSERT_EQ(ReadPixel(BackBuffer(), left + x, top + y), ReadPixel(face, x, y))
+        for (int x = markWidth; x < strip; ++x) {
+            const uint16_t mark = ReadPixel(Images.PassMarkFrame, x, y);
+            const uint16_t seen = mark != Magenta565 ? mark : ReadPixel(face, x, y);
+            ASSERT_EQ(ReadPixel(BackBuffer(), left + x, top + y), seen)
                 << "the index covered at " << x << "," << y;
+        }
     SetFramePacing(true);
 }
 

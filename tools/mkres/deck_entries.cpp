@@ -4,6 +4,7 @@
 #include "tools/mkres/card_art.h"
 #include "tools/mkres/card_names.h"
 #include "tools/mkres/hd_entry.h"
+#include "tools/mkres/key_clearance.h"
 #include "tools/mkres/png_file.h"
 
 #include <stdexcept>
@@ -32,7 +33,8 @@ std::vector<PakEntry> Entries(const DeckRow& row, const SvgDeck& deck, bool shar
         return sharp ? HdEntryName(prefix + file) : prefix + file;
     };
     const auto card = [sharp](cairo_surface_t* s) {
-        return sharp ? EncodePng(StraightFromSurface(s)) : EncodeBmp(KeyedFromSurface(s));
+        return sharp ? EncodePng(StraightFromSurface(s))
+                     : EncodeBmp(ClearOfKey(KeyedFromSurface(s)));
     };
     const int w = row.CardWidth * scale, h = row.CardHeight * scale;
     std::vector<PakEntry> entries;

@@ -212,12 +212,14 @@ class Desktop : public ::testing::Test {
         return ink;
     }
 
-    // What a card's visible strip shows above the pointer: its corner index.
+    // What a card's visible strip shows above the pointer: its corner index. It starts below
+    // the card's rounded corner (9 pixels across on the Royal card), where the card before it
+    // shows through and would change the strip when that card leaves.
     std::vector<uint32_t> StripPixels(const Snapshot& shot, int slot, int nextSlot) const {
         const int right = nextSlot < 0 ? SlotX(slot) + CardWidth : SlotX(nextSlot);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        Map(SlotX(slot) + 2, HandY + 3, x0, y0);
-        Map(right - 2, HandY + 55, x1, y1);
+        Map(SlotX(slot) + 2, HandY + 10, x0, y0);
+        Map(right - 2, HandY + 62, x1, y1);
         std::vector<uint32_t> pixels;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
