@@ -24,11 +24,27 @@ struct ExpertLimits {
     bool Quick = false;
 };
 
+// What a play-out's result is worth to the seat: its own points less this share (in percent) of
+// the others' mean, one share for the card and one for the pass. Against the others' points,
+// a deal that another seat takes whole costs the seat too, and keeping a hand for every point
+// is worth less against a clean dodge.
+// OthersMoonPoints: points the seat counts against itself when another seat (the other team)
+// takes every point; the rules charge it nothing, but the shooter gains the whole deal on it.
+struct ExpertStyle {
+    int PlayOthersPercent = 0;
+    int PassOthersPercent = 0;
+    int OthersMoonPoints = 0;
+    // What the seat's own moon is counted as in the standard scoring (the rules: minus 26).
+    int OwnMoonPoints = -26;
+};
+
 // The card the seat plays now.
-int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLimits& limits = {});
+int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLimits& limits = {},
+                     const ExpertStyle& style = {});
 // The three hand positions (0..12) the seat passes, in the order it would pick them.
 std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
-                                    const ExpertLimits& limits = {});
+                                    const ExpertLimits& limits = {},
+                                    const ExpertStyle& style = {});
 // As ChoosePassCards does: the chosen positions and their cards into the seat's row of SeatInfo.
 void WriteExpertPass(GameState& g, int seat, const std::array<int, 3>& positions);
 // A seed for one decision from what the seat sees, so that a game played again from the same

@@ -129,3 +129,40 @@ TEST(ExpertPlayer, TakesFewerPointsThanTheGamesPlayerInTheSameDeals) {
 }
 
 } // namespace
+
+// Two tricks to go, seat 1 holding every point but the two of hearts, which seat 2 holds beside
+// the two of clubs; the other six cards are clubs, wherever they lie. Led, the two of hearts wins
+// its own trick (one point, the moon stopped); the club first leaves the heart to the last
+// trick's winner, seat 1 in about a third of the deals. Its own points alone say the club; a
+// moon counted against it, or the others' points, say the heart.
+TEST(ExpertPlayer, TheStyleDecidesWhetherALateMoonIsStopped) {
+    struct Case {
+        const char* name;
+        ExpertStyle style;
+        const char* lead;
+    };
+    const Case cases[] = {
+        {"own points", {}, "2C"},
+        {"another's moon costs 26", {.OthersMoonPoints = 26}, "2H"},
+        {"the others' points in full", {.PlayOthersPercent = 100}, "2H"},
+        {"half the others' points", {.PlayOthersPercent = 50}, "2H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFreshGame();
+        GiveSeat(0, "AC KC");
+        GiveSeat(1, "QC JC");
+        GiveSeat(2, "2H 2C");
+        GiveSeat(3, "10C 9C");
+        LayTaken("3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH QS 3C 4C 5C", 1);
+        LayTaken("2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD AD 2S 3S 4S 5S 6S 7S 8S 9S 10S JS KS AS "
+                 "6C 7C 8C",
+                 0);
+        for (int k = 5; k < 8; ++k)
+            G.SeatInfo[2][k] = -1;
+        G.PlayedCount = 44;
+        G.HeartsBroken = true;
+        G.CurrentSeat = 2;
+        EXPECT_EQ(ChooseExpertCard(G, 2, 7, {}, c.style), Card(c.lead));
+    }
+}
