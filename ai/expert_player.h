@@ -43,8 +43,7 @@ int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLi
                      const ExpertStyle& style = {});
 // The three hand positions (0..12) the seat passes, in the order it would pick them.
 std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
-                                    const ExpertLimits& limits = {},
-                                    const ExpertStyle& style = {});
+                                    const ExpertLimits& limits = {}, const ExpertStyle& style = {});
 // As ChoosePassCards does: the chosen positions and their cards into the seat's row of SeatInfo.
 void WriteExpertPass(GameState& g, int seat, const std::array<int, 3>& positions);
 // A seed for one decision from what the seat sees, so that a game played again from the same

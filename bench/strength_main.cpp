@@ -94,7 +94,8 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
                 continue;
             }
             std::array<int, 3> positions{};
-            t.Pass.push_back(TimeMs([&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, style); }));
+            t.Pass.push_back(
+                TimeMs([&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, style); }));
             WriteExpertPass(g, s, positions);
         }
         ExchangePassesOnState(g, LeftPassOffset);
@@ -104,7 +105,8 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
         const int s = g.CurrentSeat;
         int card = 0;
         if (expert[s])
-            t.Play.push_back(TimeMs([&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, style); }));
+            t.Play.push_back(
+                TimeMs([&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, style); }));
         else
             card = ChooseCardForSeat(g, s);
         PlayCardWithoutFlight(g, s, card);
@@ -215,15 +217,16 @@ void RunVariant(const Variant& v, int deals, uint32_t seed, int ladderDeals, int
     if (ladderDeals > 0) ladderGain /= ladderDeals;
     const auto [wonBase, matches] = MatchesWon(v, base);
     const auto [wonExpert, matchesExpert] = MatchesWon(v, expert);
-    std::printf("variant=%s deals=%d base=%.2f expert=%.2f gain=%.2f ci=%.2f moon=%.3f "
-                "won_base=%.3f won_expert=%.3f matches=%d/%d ladder=%.2f ladder_deals=%d ladder_moon=%.3f "
-                "play_ms_mean=%.2f play_ms_p95=%.2f play_ms_max=%.2f "
-                "pass_ms_mean=%.1f pass_ms_p95=%.1f pass_ms_max=%.1f\n",
-                v.Name, deals, sumBase / n, sumExpert / n, gain, 1.96 * sd / std::sqrt(n),
-                static_cast<double>(moons) / n, wonBase, wonExpert, matches, matchesExpert,
-                ladderGain, ladderDeals, ladderMoon, Mean(all.Play), Percentile(all.Play, 0.95),
-                Percentile(all.Play, 1.0), Mean(all.Pass), Percentile(all.Pass, 0.95),
-                Percentile(all.Pass, 1.0));
+    std::printf(
+        "variant=%s deals=%d base=%.2f expert=%.2f gain=%.2f ci=%.2f moon=%.3f "
+        "won_base=%.3f won_expert=%.3f matches=%d/%d ladder=%.2f ladder_deals=%d ladder_moon=%.3f "
+        "play_ms_mean=%.2f play_ms_p95=%.2f play_ms_max=%.2f "
+        "pass_ms_mean=%.1f pass_ms_p95=%.1f pass_ms_max=%.1f\n",
+        v.Name, deals, sumBase / n, sumExpert / n, gain, 1.96 * sd / std::sqrt(n),
+        static_cast<double>(moons) / n, wonBase, wonExpert, matches, matchesExpert, ladderGain,
+        ladderDeals, ladderMoon, Mean(all.Play), Percentile(all.Play, 0.95),
+        Percentile(all.Play, 1.0), Mean(all.Pass), Percentile(all.Pass, 0.95),
+        Percentile(all.Pass, 1.0));
     std::fflush(stdout);
 }
 
