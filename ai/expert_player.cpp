@@ -158,6 +158,24 @@ int FirstBest(const int64_t* totals, int n) {
 
 } // namespace
 
+ExpertStyle StyleForTable(const GameState& g) {
+    // Seats 1-3 are experts, so every seat has two of them among its opponents at least.
+    ExpertStyle style;
+    if (!g.ExpertPlayers) return style;
+    style.OthersMoonPoints = EveryPoint;
+    style.OwnMoonPoints = EveryPoint;
+    return style;
+}
+
+int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLimits& limits) {
+    return ChooseExpertCard(g, seat, seed, limits, StyleForTable(g));
+}
+
+std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
+                                    const ExpertLimits& limits) {
+    return ChooseExpertPass(g, seat, seed, limits, StyleForTable(g));
+}
+
 int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLimits& limits,
                      const ExpertStyle& style) {
     std::array<int, 16> legal{};

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -84,9 +85,12 @@ template <typename F> double TimeMs(F f) {
 }
 
 DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> expert,
-                    const ExpertStyle& style, Timings& t) {
+                    const std::optional<ExpertStyle>& style, Timings& t) {
     GameState g;
     Deal(g, v, dealSeed);
+    // As the game sets it: experts at seats 1-3, whom every expert then knows for experts.
+    g.ExpertPlayers = expert[1] && expert[2] && expert[3];
+    const auto styleFor = [&] { return style ? *style : StyleForTable(g); };
     if (!v.Koupes) {
         for (int s = 0; s < 4; ++s) {
             if (!expert[s]) {
@@ -94,8 +98,8 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
                 continue;
             }
             std::array<int, 3> positions{};
-            t.Pass.push_back(
-                TimeMs([&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, style); }));
+            t.Pass.push_back(TimeMs(
+                [&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, styleFor()); }));
             WriteExpertPass(g, s, positions);
         }
         ExchangePassesOnState(g, LeftPassOffset);
@@ -106,7 +110,7 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
         int card = 0;
         if (expert[s])
             t.Play.push_back(
-                TimeMs([&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, style); }));
+                TimeMs([&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, styleFor()); }));
         else
             card = ChooseCardForSeat(g, s);
         PlayCardWithoutFlight(g, s, card);
@@ -166,7 +170,7 @@ double Mean(const std::vector<double>& v) {
 }
 
 void RunVariant(const Variant& v, int deals, uint32_t seed, int ladderDeals, int threads,
-                const ExpertStyle& style) {
+                const std::optional<ExpertStyle>& style) {
     std::vector<DealPoints> base(deals), expert(deals), ladderBase(ladderDeals),
         ladder(ladderDeals);
     Timings all;
@@ -238,6 +242,11 @@ int NumberAfter(int& i, int argc, char** argv) {
     return std::atoi(argv[++i]);
 }
 
+ExpertStyle& StyleToSet(std::optional<ExpertStyle>& style) {
+    if (!style) style.emplace();
+    return *style;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -246,7 +255,8 @@ int main(int argc, char** argv) {
     int ladderDeals = -1;
     int threads = 1;
     std::string only;
-    ExpertStyle style;
+    // A style given on the command line replaces the table's in every decision.
+    std::optional<ExpertStyle> style;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--deals") == 0)
             deals = NumberAfter(i, argc, argv);
@@ -257,13 +267,13 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--threads") == 0)
             threads = std::max(1, NumberAfter(i, argc, argv));
         else if (std::strcmp(argv[i], "--play-others") == 0)
-            style.PlayOthersPercent = NumberAfter(i, argc, argv);
+            StyleToSet(style).PlayOthersPercent = NumberAfter(i, argc, argv);
         else if (std::strcmp(argv[i], "--pass-others") == 0)
-            style.PassOthersPercent = NumberAfter(i, argc, argv);
+            StyleToSet(style).PassOthersPercent = NumberAfter(i, argc, argv);
         else if (std::strcmp(argv[i], "--others-moon") == 0)
-            style.OthersMoonPoints = NumberAfter(i, argc, argv);
+            StyleToSet(style).OthersMoonPoints = NumberAfter(i, argc, argv);
         else if (std::strcmp(argv[i], "--own-moon") == 0)
-            style.OwnMoonPoints = NumberAfter(i, argc, argv);
+            StyleToSet(style).OwnMoonPoints = NumberAfter(i, argc, argv);
         else if (std::strcmp(argv[i], "--variant") == 0 && i + 1 < argc)
             only = argv[++i];
         else {
