@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -130,31 +132,38 @@ TEST(ExpertPlayer, TakesFewerPointsThanTheGamesPlayerInTheSameDeals) {
 
 } // namespace
 
-// Two tricks to go, seat 1 holding every point but the two of hearts, which seat 2 holds beside
-// the two of clubs; the other six cards are clubs, wherever they lie. Led, the two of hearts wins
-// its own trick (one point, the moon stopped); the club first leaves the heart to the last
-// trick's winner, seat 1 in about a third of the deals. Its own points alone say the club; a
-// moon counted against it, or the others' points, say the heart.
-TEST(ExpertPlayer, TheStyleDecidesWhetherALateMoonIsStopped) {
+// Two tricks to go, seat 2 to lead from the two of clubs and a heart, the other six cards clubs
+// wherever they lie, every other point taken: all but the two of hearts by seat 1, or all but
+// the ace by seat 2 itself. Led, the heart wins its own trick; the club first leaves the heart
+// to the last trick's winner (seat 1 in about a third of the deals). So seat 2 stops seat 1's
+// moon, or takes its own, when the heart goes first.
+TEST(ExpertPlayer, TheStyleDecidesWhetherAMoonIsPlayedForOrStopped) {
     struct Case {
         const char* name;
-        ExpertStyle style;
+        const char* hand;
+        int takerOfTheRest;
+        bool expertTable; // seats 1-3 experts, the table's style
+        std::optional<ExpertStyle> style;
         const char* lead;
     };
     const Case cases[] = {
-        {"own points", {}, "2C"},
-        {"another's moon costs 26", {.OthersMoonPoints = 26}, "2H"},
-        {"the others' points in full", {.PlayOthersPercent = 100}, "2H"},
-        {"half the others' points", {.PlayOthersPercent = 50}, "2H"},
+        {"another's moon, the game's players", "2H 2C", 1, false, {}, "2C"},
+        {"another's moon, among experts", "2H 2C", 1, true, {}, "2H"},
+        {"another's moon costs 26", "2H 2C", 1, false, ExpertStyle{.OthersMoonPoints = 26}, "2H"},
+        {"the others' points", "2H 2C", 1, false, ExpertStyle{.PlayOthersPercent = 100}, "2H"},
+        {"its own moon, the game's players", "AH 2C", 2, false, {}, "AH"},
+        {"its own moon, among experts", "AH 2C", 2, true, {}, "2C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartFreshGame();
         GiveSeat(0, "AC KC");
         GiveSeat(1, "QC JC");
-        GiveSeat(2, "2H 2C");
+        GiveSeat(2, c.hand);
         GiveSeat(3, "10C 9C");
-        LayTaken("3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH QS 3C 4C 5C", 1);
+        const std::string hearts = c.takerOfTheRest == 1 ? "3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH"
+                                                         : "2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH";
+        LayTaken(hearts + " QS 3C 4C 5C", c.takerOfTheRest);
         LayTaken("2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD AD 2S 3S 4S 5S 6S 7S 8S 9S 10S JS KS AS "
                  "6C 7C 8C",
                  0);
@@ -163,6 +172,9 @@ TEST(ExpertPlayer, TheStyleDecidesWhetherALateMoonIsStopped) {
         G.PlayedCount = 44;
         G.HeartsBroken = true;
         G.CurrentSeat = 2;
-        EXPECT_EQ(ChooseExpertCard(G, 2, 7, {}, c.style), Card(c.lead));
+        G.ExpertPlayers = c.expertTable;
+        const int card =
+            c.style ? ChooseExpertCard(G, 2, 7, {}, *c.style) : ChooseExpertCard(G, 2, 7);
+        EXPECT_EQ(card, Card(c.lead));
     }
 }
