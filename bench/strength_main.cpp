@@ -5,6 +5,7 @@
 //
 //   hearts_strength [--deals N] [--seed S] [--ladder-deals L] [--threads T] [--variant NAME]
 //                   [--play-others P] [--pass-others P] [--others-moon M] [--own-moon M]
+//                   [--processor-time]
 
 #include "ai/expert_player.h"
 #include "ai/pass_choice.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -44,6 +46,9 @@ using Clock = std::chrono::steady_clock;
 
 struct Timings {
     std::vector<double> Play, Pass; // milliseconds
+    // The thread's processor time instead of the wall time: on a loaded machine the wall time
+    // of a decision counts the other programs sharing its core.
+    bool ProcessorTime = false;
 };
 
 // One deal's outcome: every list's points, as the scoring gives them.
@@ -78,7 +83,18 @@ void Deal(GameState& g, const Variant& v, uint32_t dealSeed) {
     }
 }
 
-template <typename F> double TimeMs(F f) {
+double ThreadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <typename F> double TimeMs(const Timings& t, F f) {
+    if (t.ProcessorTime) {
+        const double start = ThreadProcessorMs();
+        f();
+        return ThreadProcessorMs() - start;
+    }
     const Clock::time_point start = Clock::now();
     f();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -99,7 +115,7 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
             }
             std::array<int, 3> positions{};
             t.Pass.push_back(TimeMs(
-                [&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, styleFor()); }));
+                t, [&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, styleFor()); }));
             WriteExpertPass(g, s, positions);
         }
         ExchangePassesOnState(g, LeftPassOffset);
@@ -109,8 +125,8 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
         const int s = g.CurrentSeat;
         int card = 0;
         if (expert[s])
-            t.Play.push_back(
-                TimeMs([&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, styleFor()); }));
+            t.Play.push_back(TimeMs(
+                t, [&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, styleFor()); }));
         else
             card = ChooseCardForSeat(g, s);
         PlayCardWithoutFlight(g, s, card);
@@ -170,13 +186,14 @@ double Mean(const std::vector<double>& v) {
 }
 
 void RunVariant(const Variant& v, int deals, uint32_t seed, int ladderDeals, int threads,
-                const std::optional<ExpertStyle>& style) {
+                const std::optional<ExpertStyle>& style, bool processorTime) {
     std::vector<DealPoints> base(deals), expert(deals), ladderBase(ladderDeals),
         ladder(ladderDeals);
     Timings all;
     std::mutex merge;
     const auto work = [&](int first) {
         Timings t;
+        t.ProcessorTime = processorTime;
         for (int d = first; d < deals; d += threads) {
             const uint32_t dealSeed = seed * 1000003u + static_cast<uint32_t>(d);
             Timings ignored;
@@ -257,6 +274,7 @@ int main(int argc, char** argv) {
     std::string only;
     // A style given on the command line replaces the table's in every decision.
     std::optional<ExpertStyle> style;
+    bool processorTime = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--deals") == 0)
             deals = NumberAfter(i, argc, argv);
@@ -274,13 +292,15 @@ int main(int argc, char** argv) {
             StyleToSet(style).OthersMoonPoints = NumberAfter(i, argc, argv);
         else if (std::strcmp(argv[i], "--own-moon") == 0)
             StyleToSet(style).OwnMoonPoints = NumberAfter(i, argc, argv);
+        else if (std::strcmp(argv[i], "--processor-time") == 0)
+            processorTime = true;
         else if (std::strcmp(argv[i], "--variant") == 0 && i + 1 < argc)
             only = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--deals N] [--seed S] [--ladder-deals L] [--threads T] "
                          "[--variant standard|jack|partnership|koupes] [--play-others P] "
-                         "[--pass-others P] [--others-moon M] [--own-moon M]\n",
+                         "[--pass-others P] [--others-moon M] [--own-moon M] [--processor-time]\n",
                          argv[0]);
             return 2;
         }
@@ -290,6 +310,7 @@ int main(int argc, char** argv) {
     if (ladderDeals < 0) ladderDeals = std::max(1, deals / 10);
     ladderDeals = std::min(ladderDeals, deals);
     for (const Variant& v : Variants)
-        if (only.empty() || only == v.Name) RunVariant(v, deals, seed, ladderDeals, threads, style);
+        if (only.empty() || only == v.Name)
+            RunVariant(v, deals, seed, ladderDeals, threads, style, processorTime);
     return 0;
 }
