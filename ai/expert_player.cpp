@@ -159,9 +159,11 @@ int FirstBest(const int64_t* totals, int n) {
 } // namespace
 
 ExpertStyle StyleForTable(const GameState& g) {
-    // Seats 1-3 are experts, so every seat has two of them among its opponents at least.
+    // Seats 1-3 are experts, so every seat has two of them among its opponents at least. The
+    // partnership game's rules charge a moon to the other team already, and counting it twice
+    // measured worse there.
     ExpertStyle style;
-    if (!g.ExpertPlayers) return style;
+    if (!g.ExpertPlayers || !g.StandardGame) return style;
     style.OthersMoonPoints = EveryPoint;
     style.OwnMoonPoints = EveryPoint;
     return style;
