@@ -130,7 +130,8 @@ void PlayOut(GameState& g) {
 }
 
 // Higher is better for the seat: fewer of its own points (in the partnership game its team's)
-// less the given share of the others' mean (the other team's), in hundredths of a point.
+// less the given share of the others' mean (the other team's), in whole numbers (a point is 300,
+// or 100 for a team) so that equal results stay equal and the first of them is chosen.
 int64_t ResultFor(const GameState& g, int seat, const ExpertStyle& style, int othersPercent) {
     const std::array<int, 4> points = DealPointsOnState(g);
     if (!g.StandardGame) {

@@ -39,7 +39,8 @@ struct ExpertStyle {
 // defend, a moon is worth what the rules give it. With experts among the opponents (seats 1-3
 // when the state's ExpertPlayers is set) the play-outs, which see only the game's players,
 // promise moons that an expert stops: there the seat neither plays for every point nor lets
-// another take them, but in the partnership game, which charges a moon to the other team.
+// another take them (except in the partnership game, whose rules charge a moon to the other
+// team already).
 ExpertStyle StyleForTable(const GameState& g);
 
 // The card the seat plays now.
