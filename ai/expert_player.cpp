@@ -33,6 +33,9 @@ constexpr PassRound PassRounds[] = {{2, 40}, {6, 12}, {16, 4}, {24, 1}};
 constexpr PassRound QuickPassRounds[] = {{1, 4}, {1, 1}};
 constexpr int QuickWorlds = 2;
 
+// A deal's points, all of them taken in a moon (and scored minus that, or to the other team).
+constexpr int EveryPoint = 26;
+
 constexpr int PassedCardColumn = 5;
 constexpr int PassedSlotColumn = 9;
 
@@ -126,12 +129,24 @@ void PlayOut(GameState& g) {
     }
 }
 
-// Higher is better for the seat: fewer of its own points, in the partnership game its team's.
-// Counting the others' points against its own as well measured worse (a gain of 4.7 points a
-// deal against 6.1 over the same 300 deals).
-int64_t ResultFor(const GameState& g, int seat) {
+// Higher is better for the seat: fewer of its own points (in the partnership game its team's)
+// less the given share of the others' mean (the other team's), in whole numbers (a point is 300,
+// or 100 for a team) so that equal results stay equal and the first of them is chosen.
+int64_t ResultFor(const GameState& g, int seat, const ExpertStyle& style, int othersPercent) {
     const std::array<int, 4> points = DealPointsOnState(g);
-    return -points[g.StandardGame ? seat : seat % 2];
+    if (!g.StandardGame) {
+        const int team = seat % 2;
+        const int64_t moon = points[team] == EveryPoint ? style.OthersMoonPoints : 0;
+        return -100 * (points[team] + moon) + othersPercent * int64_t{points[1 - team]};
+    }
+    int64_t others = 0, moon = 0;
+    for (int n = 0; n < 4; ++n) {
+        if (n == seat) continue;
+        others += points[n];
+        moon += points[n] == -EveryPoint ? style.OthersMoonPoints : 0;
+    }
+    const int64_t own = points[seat] == -EveryPoint ? style.OwnMoonPoints : points[seat];
+    return -300 * (own + moon) + othersPercent * others;
 }
 
 // The first of the highest totals.
@@ -144,7 +159,28 @@ int FirstBest(const int64_t* totals, int n) {
 
 } // namespace
 
+ExpertStyle StyleForTable(const GameState& g) {
+    // Seats 1-3 are experts, so every seat has two of them among its opponents at least. The
+    // partnership game's rules charge a moon to the other team already, and counting it twice
+    // measured worse there.
+    ExpertStyle style;
+    if (!g.ExpertPlayers || !g.StandardGame) return style;
+    style.OthersMoonPoints = EveryPoint;
+    style.OwnMoonPoints = EveryPoint;
+    return style;
+}
+
 int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLimits& limits) {
+    return ChooseExpertCard(g, seat, seed, limits, StyleForTable(g));
+}
+
+std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
+                                    const ExpertLimits& limits) {
+    return ChooseExpertPass(g, seat, seed, limits, StyleForTable(g));
+}
+
+int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLimits& limits,
+                     const ExpertStyle& style) {
     std::array<int, 16> legal{};
     const int m = LegalPlays(g, seat, legal);
     if (m <= 1) return m == 1 ? legal[0] : ChooseCardForSeat(g, seat);
@@ -163,7 +199,7 @@ int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLi
             GameState& sim = board.Restore(world);
             PlayCardWithoutFlight(sim, seat, legal[c]);
             PlayOut(sim);
-            totals[c] += ResultFor(sim, seat);
+            totals[c] += ResultFor(sim, seat, style, style.PlayOthersPercent);
         }
     }
     if (played == 0) return ChooseCardForSeat(g, seat);
@@ -171,7 +207,7 @@ int ChooseExpertCard(const GameState& g, int seat, uint32_t seed, const ExpertLi
 }
 
 std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
-                                    const ExpertLimits& limits) {
+                                    const ExpertLimits& limits, const ExpertStyle& style) {
     struct Candidate {
         std::array<int, 3> Positions;
         int64_t Total = 0;
@@ -211,7 +247,7 @@ std::array<int, 3> ChooseExpertPass(const GameState& g, int seat, uint32_t seed,
                 ExchangePassesOnState(sim, ReceiverOffset(CurrentPassDirection(sim)));
                 sim.CurrentSeat = SeatHoldingTwoOfClubs(sim);
                 PlayOut(sim);
-                candidate.Total += ResultFor(sim, seat);
+                candidate.Total += ResultFor(sim, seat, style, style.PassOthersPercent);
             }
         }
         // Best first, equal totals in the order the sets were made (hand order).

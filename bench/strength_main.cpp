@@ -4,6 +4,8 @@
 // Prints one line per variant; see docs/performance.md.
 //
 //   hearts_strength [--deals N] [--seed S] [--ladder-deals L] [--threads T] [--variant NAME]
+//                   [--play-others P] [--pass-others P] [--others-moon M] [--own-moon M]
+//                   [--processor-time]
 
 #include "ai/expert_player.h"
 #include "ai/pass_choice.h"
@@ -19,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -42,6 +46,9 @@ using Clock = std::chrono::steady_clock;
 
 struct Timings {
     std::vector<double> Play, Pass; // milliseconds
+    // The thread's processor time instead of the wall time: on a loaded machine the wall time
+    // of a decision counts the other programs sharing its core.
+    bool ProcessorTime = false;
 };
 
 // One deal's outcome: every list's points, as the scoring gives them.
@@ -76,15 +83,30 @@ void Deal(GameState& g, const Variant& v, uint32_t dealSeed) {
     }
 }
 
-template <typename F> double TimeMs(F f) {
+double ThreadProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+template <typename F> double TimeMs(const Timings& t, F f) {
+    if (t.ProcessorTime) {
+        const double start = ThreadProcessorMs();
+        f();
+        return ThreadProcessorMs() - start;
+    }
     const Clock::time_point start = Clock::now();
     f();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> expert, Timings& t) {
+DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> expert,
+                    const std::optional<ExpertStyle>& style, Timings& t) {
     GameState g;
     Deal(g, v, dealSeed);
+    // As the game sets it: experts at seats 1-3, whom every expert then knows for experts.
+    g.ExpertPlayers = expert[1] && expert[2] && expert[3];
+    const auto styleFor = [&] { return style ? *style : StyleForTable(g); };
     if (!v.Koupes) {
         for (int s = 0; s < 4; ++s) {
             if (!expert[s]) {
@@ -92,7 +114,8 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
                 continue;
             }
             std::array<int, 3> positions{};
-            t.Pass.push_back(TimeMs([&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s)); }));
+            t.Pass.push_back(TimeMs(
+                t, [&] { positions = ChooseExpertPass(g, s, ExpertSeed(g, s), {}, styleFor()); }));
             WriteExpertPass(g, s, positions);
         }
         ExchangePassesOnState(g, LeftPassOffset);
@@ -102,7 +125,8 @@ DealPoints PlayDeal(const Variant& v, uint32_t dealSeed, std::array<bool, 4> exp
         const int s = g.CurrentSeat;
         int card = 0;
         if (expert[s])
-            t.Play.push_back(TimeMs([&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s)); }));
+            t.Play.push_back(TimeMs(
+                t, [&] { card = ChooseExpertCard(g, s, ExpertSeed(g, s), {}, styleFor()); }));
         else
             card = ChooseCardForSeat(g, s);
         PlayCardWithoutFlight(g, s, card);
@@ -161,21 +185,23 @@ double Mean(const std::vector<double>& v) {
     return sum / static_cast<double>(v.size());
 }
 
-void RunVariant(const Variant& v, int deals, uint32_t seed, int ladderDeals, int threads) {
+void RunVariant(const Variant& v, int deals, uint32_t seed, int ladderDeals, int threads,
+                const std::optional<ExpertStyle>& style, bool processorTime) {
     std::vector<DealPoints> base(deals), expert(deals), ladderBase(ladderDeals),
         ladder(ladderDeals);
     Timings all;
     std::mutex merge;
     const auto work = [&](int first) {
         Timings t;
+        t.ProcessorTime = processorTime;
         for (int d = first; d < deals; d += threads) {
             const uint32_t dealSeed = seed * 1000003u + static_cast<uint32_t>(d);
             Timings ignored;
-            base[d] = PlayDeal(v, dealSeed, {false, false, false, false}, ignored);
-            expert[d] = PlayDeal(v, dealSeed, {true, false, false, false}, t);
+            base[d] = PlayDeal(v, dealSeed, {false, false, false, false}, style, ignored);
+            expert[d] = PlayDeal(v, dealSeed, {true, false, false, false}, style, t);
             if (d < ladderDeals) {
                 ladderBase[d] = base[d];
-                ladder[d] = PlayDeal(v, dealSeed, {false, true, true, true}, t);
+                ladder[d] = PlayDeal(v, dealSeed, {false, true, true, true}, style, t);
             }
         }
         std::lock_guard<std::mutex> lock(merge);
@@ -203,20 +229,25 @@ void RunVariant(const Variant& v, int deals, uint32_t seed, int ladderDeals, int
     const double gain = sumDiff / n;
     const double sd = std::sqrt(std::max(0.0, (sumDiff2 - n * gain * gain) / std::max(1.0, n - 1)));
     double ladderGain = 0;
-    for (int d = 0; d < ladderDeals; ++d)
+    int ladderMoons = 0;
+    for (int d = 0; d < ladderDeals; ++d) {
         ladderGain += SeatZeroPoints(ladder[d]) - SeatZeroPoints(ladderBase[d]);
+        ladderMoons += OpponentMoon(v, ladder[d]) ? 1 : 0;
+    }
+    const double ladderMoon = ladderDeals > 0 ? static_cast<double>(ladderMoons) / ladderDeals : 0;
     if (ladderDeals > 0) ladderGain /= ladderDeals;
     const auto [wonBase, matches] = MatchesWon(v, base);
     const auto [wonExpert, matchesExpert] = MatchesWon(v, expert);
-    std::printf("variant=%s deals=%d base=%.2f expert=%.2f gain=%.2f ci=%.2f moon=%.3f "
-                "won_base=%.3f won_expert=%.3f matches=%d/%d ladder=%.2f ladder_deals=%d "
-                "play_ms_mean=%.2f play_ms_p95=%.2f play_ms_max=%.2f "
-                "pass_ms_mean=%.1f pass_ms_p95=%.1f pass_ms_max=%.1f\n",
-                v.Name, deals, sumBase / n, sumExpert / n, gain, 1.96 * sd / std::sqrt(n),
-                static_cast<double>(moons) / n, wonBase, wonExpert, matches, matchesExpert,
-                ladderGain, ladderDeals, Mean(all.Play), Percentile(all.Play, 0.95),
-                Percentile(all.Play, 1.0), Mean(all.Pass), Percentile(all.Pass, 0.95),
-                Percentile(all.Pass, 1.0));
+    std::printf(
+        "variant=%s deals=%d base=%.2f expert=%.2f gain=%.2f ci=%.2f moon=%.3f "
+        "won_base=%.3f won_expert=%.3f matches=%d/%d ladder=%.2f ladder_deals=%d ladder_moon=%.3f "
+        "play_ms_mean=%.2f play_ms_p95=%.2f play_ms_max=%.2f "
+        "pass_ms_mean=%.1f pass_ms_p95=%.1f pass_ms_max=%.1f\n",
+        v.Name, deals, sumBase / n, sumExpert / n, gain, 1.96 * sd / std::sqrt(n),
+        static_cast<double>(moons) / n, wonBase, wonExpert, matches, matchesExpert, ladderGain,
+        ladderDeals, ladderMoon, Mean(all.Play), Percentile(all.Play, 0.95),
+        Percentile(all.Play, 1.0), Mean(all.Pass), Percentile(all.Pass, 0.95),
+        Percentile(all.Pass, 1.0));
     std::fflush(stdout);
 }
 
@@ -228,6 +259,11 @@ int NumberAfter(int& i, int argc, char** argv) {
     return std::atoi(argv[++i]);
 }
 
+ExpertStyle& StyleToSet(std::optional<ExpertStyle>& style) {
+    if (!style) style.emplace();
+    return *style;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +272,9 @@ int main(int argc, char** argv) {
     int ladderDeals = -1;
     int threads = 1;
     std::string only;
+    // A style given on the command line replaces the table's in every decision.
+    std::optional<ExpertStyle> style;
+    bool processorTime = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--deals") == 0)
             deals = NumberAfter(i, argc, argv);
@@ -245,12 +284,23 @@ int main(int argc, char** argv) {
             ladderDeals = NumberAfter(i, argc, argv);
         else if (std::strcmp(argv[i], "--threads") == 0)
             threads = std::max(1, NumberAfter(i, argc, argv));
+        else if (std::strcmp(argv[i], "--play-others") == 0)
+            StyleToSet(style).PlayOthersPercent = NumberAfter(i, argc, argv);
+        else if (std::strcmp(argv[i], "--pass-others") == 0)
+            StyleToSet(style).PassOthersPercent = NumberAfter(i, argc, argv);
+        else if (std::strcmp(argv[i], "--others-moon") == 0)
+            StyleToSet(style).OthersMoonPoints = NumberAfter(i, argc, argv);
+        else if (std::strcmp(argv[i], "--own-moon") == 0)
+            StyleToSet(style).OwnMoonPoints = NumberAfter(i, argc, argv);
+        else if (std::strcmp(argv[i], "--processor-time") == 0)
+            processorTime = true;
         else if (std::strcmp(argv[i], "--variant") == 0 && i + 1 < argc)
             only = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--deals N] [--seed S] [--ladder-deals L] [--threads T] "
-                         "[--variant standard|jack|partnership|koupes]\n",
+                         "[--variant standard|jack|partnership|koupes] [--play-others P] "
+                         "[--pass-others P] [--others-moon M] [--own-moon M] [--processor-time]\n",
                          argv[0]);
             return 2;
         }
@@ -260,6 +310,7 @@ int main(int argc, char** argv) {
     if (ladderDeals < 0) ladderDeals = std::max(1, deals / 10);
     ladderDeals = std::min(ladderDeals, deals);
     for (const Variant& v : Variants)
-        if (only.empty() || only == v.Name) RunVariant(v, deals, seed, ladderDeals, threads);
+        if (only.empty() || only == v.Name)
+            RunVariant(v, deals, seed, ladderDeals, threads, style, processorTime);
     return 0;
 }

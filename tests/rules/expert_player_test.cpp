@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -129,3 +131,50 @@ TEST(ExpertPlayer, TakesFewerPointsThanTheGamesPlayerInTheSameDeals) {
 }
 
 } // namespace
+
+// Two tricks to go, seat 2 to lead from the two of clubs and a heart, the other six cards clubs
+// wherever they lie, every other point taken: all but the two of hearts by seat 1, or all but
+// the ace by seat 2 itself. Led, the heart wins its own trick; the club first leaves the heart
+// to the last trick's winner (seat 1 in about a third of the deals). So seat 2 stops seat 1's
+// moon, or takes its own, when the heart goes first.
+TEST(ExpertPlayer, TheStyleDecidesWhetherAMoonIsPlayedForOrStopped) {
+    struct Case {
+        const char* name;
+        const char* hand;
+        int takerOfTheRest;
+        bool expertTable; // seats 1-3 experts, the table's style
+        std::optional<ExpertStyle> style;
+        const char* lead;
+    };
+    const Case cases[] = {
+        {"another's moon, the game's players", "2H 2C", 1, false, {}, "2C"},
+        {"another's moon, among experts", "2H 2C", 1, true, {}, "2H"},
+        {"another's moon costs 26", "2H 2C", 1, false, ExpertStyle{.OthersMoonPoints = 26}, "2H"},
+        {"the others' points", "2H 2C", 1, false, ExpertStyle{.PlayOthersPercent = 100}, "2H"},
+        {"its own moon, the game's players", "AH 2C", 2, false, {}, "AH"},
+        {"its own moon, among experts", "AH 2C", 2, true, {}, "2C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartFreshGame();
+        GiveSeat(0, "AC KC");
+        GiveSeat(1, "QC JC");
+        GiveSeat(2, c.hand);
+        GiveSeat(3, "10C 9C");
+        const std::string hearts = c.takerOfTheRest == 1 ? "3H 4H 5H 6H 7H 8H 9H 10H JH QH KH AH"
+                                                         : "2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH KH";
+        LayTaken(hearts + " QS 3C 4C 5C", c.takerOfTheRest);
+        LayTaken("2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD AD 2S 3S 4S 5S 6S 7S 8S 9S 10S JS KS AS "
+                 "6C 7C 8C",
+                 0);
+        for (int k = 5; k < 8; ++k)
+            G.SeatInfo[2][k] = -1;
+        G.PlayedCount = 44;
+        G.HeartsBroken = true;
+        G.CurrentSeat = 2;
+        G.ExpertPlayers = c.expertTable;
+        const int card =
+            c.style ? ChooseExpertCard(G, 2, 7, {}, *c.style) : ChooseExpertCard(G, 2, 7);
+        EXPECT_EQ(card, Card(c.lead));
+    }
+}
