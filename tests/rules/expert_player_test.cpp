@@ -156,7 +156,7 @@ TEST(ExpertPlayer, TheStyleDecidesWhetherAMoonIsPlayedForOrStopped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartFreshGame();
+        StartFreshState();
         GiveSeat(0, "AC KC");
         GiveSeat(1, "QC JC");
         GiveSeat(2, c.hand);
