@@ -6,7 +6,7 @@
 #include "engine/game_main.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/frame_recording.h"
 
 #include <SDL.h>

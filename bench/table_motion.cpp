@@ -3,7 +3,7 @@
 #include "engine/frame_logic.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/input.h"
 #include "scene/image_assets.h"

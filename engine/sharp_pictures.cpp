@@ -3,7 +3,7 @@
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/hd_art.h"
-#include "platform/scaled_pictures.h"
+#include "platform/sharp/scaled_pictures.h"
 #include "platform/shutdown.h"
 #include "resources/app_paths.h"
 

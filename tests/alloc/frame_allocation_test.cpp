@@ -9,7 +9,7 @@
 #include "engine/game_main.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/input.h"
 #include "platform/shutdown.h"

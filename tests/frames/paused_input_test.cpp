@@ -8,7 +8,7 @@
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/tick_count.h"
 #include "rules/trick_rules.h"
 

@@ -6,7 +6,7 @@
 #include "engine/phase_machine.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"

@@ -7,9 +7,9 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/input.h"
-#include "platform/screen_mapping.h"
+#include "platform/window/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 

@@ -1,4 +1,4 @@
-#include "platform/x_connection.h"
+#include "platform/window/x_connection.h"
 
 #include "platform/shutdown.h"
 

@@ -1,18 +1,18 @@
 #include "platform/display.h"
 
 #include "platform/display_state.h"
-#include "platform/display_window.h"
+#include "platform/window/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/frame_timing.h"
-#include "platform/hd_presenter.h"
-#include "platform/key_codes.h"
-#include "platform/scaled_pictures.h"
-#include "platform/screen_mapping.h"
+#include "platform/sharp/hd_presenter.h"
+#include "platform/input/key_codes.h"
+#include "platform/sharp/scaled_pictures.h"
+#include "platform/window/screen_mapping.h"
 #include "platform/shutdown.h"
-#include "platform/software_gl.h"
-#include "platform/surface_record.h"
+#include "platform/window/software_gl.h"
+#include "platform/surfaces/surface_record.h"
 #include "platform/surfaces.h"
-#include "platform/x_connection.h"
+#include "platform/window/x_connection.h"
 
 #include <SDL.h>
 

@@ -3,9 +3,9 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
-#include "platform/key_codes.h"
-#include "platform/screen_mapping.h"
+#include "platform/window/display_window.h"
+#include "platform/input/key_codes.h"
+#include "platform/window/screen_mapping.h"
 #include "platform/shutdown.h"
 
 #include <SDL.h>

@@ -10,7 +10,7 @@
 // drawn; without one the steps are blended into the window's own surface, only where the frame
 // changed, and only those rectangles are pushed to the window.
 
-#include "platform/output_scale.h"
+#include "platform/sharp/output_scale.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
