@@ -75,3 +75,69 @@ TEST(FloorLayering, TheRulesIncludeNothingButTheRules) {
         }
     EXPECT_EQ(offenders, std::vector<std::string>{});
 }
+
+namespace {
+
+// The header `#include "platform/..."` names, or "" for any other line.
+std::string IncludedPlatformHeader(const std::string& line) {
+    if (IncludedFolder(line) != "platform") return "";
+    const std::size_t open = line.find('"');
+    return line.substr(open + 10, line.find('"', open + 1) - open - 10);
+}
+
+// Every .h and .cpp under `folder` of the source tree.
+std::vector<fs::path> SourcesUnder(const std::string& folder) {
+    std::vector<fs::path> files;
+    const fs::path root = HEARTS_SOURCE_DIR;
+    if (!fs::is_directory(root / folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".h" || ext == ".cpp") files.push_back(entry.path());
+    }
+    return files;
+}
+
+} // namespace
+
+// The platform shows the floors above one face, the headers at its top; its rooms (the window,
+// input, surfaces, the sharp presenter, sound, time) are its own. The benchmarks, the fuzzers
+// and the tests look into the rooms on purpose: they measure and try the pieces themselves.
+TEST(FloorLayering, AboveThePlatformOnlyItsFaceIsIncluded) {
+    const fs::path root = HEARTS_SOURCE_DIR;
+    std::vector<std::string> offenders;
+    for (const auto& [folder, floor] : FloorOf) {
+        if (folder == "platform") continue;
+        for (const fs::path& file : SourcesUnder(folder)) {
+            std::ifstream in(file);
+            for (std::string line; std::getline(in, line);) {
+                const std::string header = IncludedPlatformHeader(line);
+                if (header.find('/') != std::string::npos)
+                    offenders.push_back(fs::relative(file, root).string() + ": " + line);
+                else if (!header.empty() && !fs::exists(root / "platform" / header))
+                    offenders.push_back(fs::relative(file, root).string() + ": " + line +
+                                        " (no such public header)");
+            }
+        }
+    }
+    EXPECT_EQ(offenders, std::vector<std::string>{});
+}
+
+// The face speaks in the game's own types: no SDL type appears in a public header outside its
+// comments, not even declared ahead.
+TEST(FloorLayering, ThePlatformsFaceShowsNoSdlType) {
+    const fs::path root = HEARTS_SOURCE_DIR;
+    std::vector<std::string> offenders;
+    int headers = 0;
+    for (const auto& entry : fs::directory_iterator(root / "platform")) {
+        if (entry.path().extension() != ".h") continue;
+        ++headers;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            const std::string code = line.substr(0, line.find("//"));
+            if (code.find("SDL_") != std::string::npos || code.find("Uint32") != std::string::npos)
+                offenders.push_back(fs::relative(entry.path(), root).string() + ": " + line);
+        }
+    }
+    EXPECT_GT(headers, 0);
+    EXPECT_EQ(offenders, std::vector<std::string>{});
+}
