@@ -8,6 +8,7 @@
 #include "platform/input/key_codes.h"
 #include "platform/sharp/scaled_pictures.h"
 #include "platform/window/screen_mapping.h"
+#include "platform/window/sdl_failure.h"
 #include "platform/shutdown.h"
 #include "platform/window/software_gl.h"
 #include "platform/surfaces/surface_record.h"
@@ -59,10 +60,6 @@ bool WindowNeedsAll = true;
 void AskForRedraw() {
     RedrawNeeded = true;
     WindowNeedsAll = true;
-}
-
-[[noreturn]] void FailDirectX(const std::string& what) {
-    ShutdownDX(ErrorBoxText("DirectX", ErrCallFailed, what + ": " + SDL_GetError()));
 }
 
 void DropRenderer() {
@@ -247,10 +244,7 @@ void ChangeMode(Presenting mode) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return;
     }
-    if (!BuildRenderer())
-        ShutdownDX(
-            ErrorBoxText("PresentFrame", ErrCallFailed,
-                         std::string("The display cannot be drawn into: ") + SDL_GetError()));
+    if (!BuildRenderer()) LeaveOnSdlFailure("PresentFrame", "The display cannot be drawn into");
 }
 
 bool WindowAway() {
@@ -270,14 +264,14 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
         ShutdownDX(
             ErrorBoxText("DirectX", ErrCallFailed, "No screen size was chosen for the display"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        FailDirectX("No display to open (the game needs a graphical desktop: DISPLAY or "
+        LeaveOnSdlFailure("DirectX", "No display to open (the game needs a graphical desktop: DISPLAY or "
                     "WAYLAND_DISPLAY)");
     VideoStarted = true;
     AtShutdown(CloseDisplay);
     WatchXConnection();
 
     Window = OpenWindow(FullScreen);
-    if (Window == nullptr) FailDirectX("The window cannot be opened");
+    if (Window == nullptr) LeaveOnSdlFailure("DirectX", "The window cannot be opened");
     SDL_ShowCursor(SDL_ENABLE);
     TakeKeyboardFocus();
     // Keys are read as keys; nothing is typed, so no input method should pop up.
@@ -288,7 +282,7 @@ void DirectX(bool FullScreen, bool /*UseVidMem*/) {
     SoftwareRenderer =
         SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OpenGlWouldBeSoftware(Window);
     Pacer.Vsync = !SoftwareRenderer && DisplayRunsAt60Hz();
-    if (!BuildRenderer()) FailDirectX("The window cannot be drawn into");
+    if (!BuildRenderer()) LeaveOnSdlFailure("DirectX", "The window cannot be drawn into");
     BackBufferSurface = CreateSurface(DX.ScreenWidth, DX.ScreenHeight);
     if (BackBufferSurface == nullptr)
         ShutdownDX(ErrorBoxText("DirectX", ErrOutOfMemory, "No memory for the back buffer"));
@@ -310,7 +304,7 @@ void ToggleFullScreen() {
     DropRenderer();
     SDL_DestroyWindow(Window);
     Window = OpenWindow(toFullScreen);
-    if (Window == nullptr) FailDirectX("The window cannot be opened");
+    if (Window == nullptr) LeaveOnSdlFailure("DirectX", "The window cannot be opened");
     // The new window starts as the old one's did; the first frame chooses how it is drawn.
     Mode = Presenting::BackBuffer;
     // Full screen the game draws its own pointer everywhere; windowed, CheckWindowState shows
@@ -364,13 +358,10 @@ void UploadBackBuffer() {
     // The sharp picture is drawn from the frame's steps when it is shown.
     if (Mode == Presenting::SharpIntoWindow) return;
     if (RendererLost && !BuildRenderer())
-        ShutdownDX(ErrorBoxText("PresentFrame", ErrCallFailed,
-                                std::string("The display cannot be restored: ") + SDL_GetError()));
+        LeaveOnSdlFailure("PresentFrame", "The display cannot be restored");
     // A window that was resized may now be stretched, or no longer.
     if (TextureFormat != WantedTextureFormat() && !BuildTexture())
-        ShutdownDX(
-            ErrorBoxText("PresentFrame", ErrCallFailed,
-                         std::string("The display cannot be drawn into: ") + SDL_GetError()));
+        LeaveOnSdlFailure("PresentFrame", "The display cannot be drawn into");
     if (Mode == Presenting::SharpWithRenderer) return;
     // A texture that holds the last frame copied takes only what was drawn again since.
     const std::vector<DxRect>* areas = nullptr;
@@ -450,9 +441,7 @@ bool DisplayReady() {
 
 void RestoreAllSurfaces() {
     if (Window == nullptr) return;
-    if (!BuildRenderer())
-        ShutdownDX(ErrorBoxText("RestoreAllSurfaces", ErrCallFailed,
-                                std::string("The display cannot be restored: ") + SDL_GetError()));
+    if (!BuildRenderer()) LeaveOnSdlFailure("RestoreAllSurfaces", "The display cannot be restored");
 }
 
 void CheckWindowState() {
