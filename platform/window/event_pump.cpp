@@ -1,7 +1,7 @@
 #include "platform/display.h"
 
 #include "platform/display_state.h"
-#include "platform/input/key_codes.h"
+#include "platform/input/press_latch.h"
 #include "platform/window/display_record.h"
 #include "platform/window/display_window.h"
 
@@ -23,23 +23,11 @@ void PumpDisplayEvents() {
         case SDL_RENDER_TARGETS_RESET:
             AskForRedraw();
             break;
-        // Presses are noted as they come, so that one let go before the next read still counts.
-        // The key's own repeats are not presses.
         case SDL_KEYDOWN:
-            if (e.key.repeat != 0) break;
-            // Alt+Enter asks for the other display mode, and is no Enter of the game's.
-            if ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                 e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                (e.key.keysym.mod & KMOD_ALT) != 0) {
-                DX.DisplayModeSwitchRequested = true;
-                break;
-            }
-            if (const int code = KeyCodeOfScancode(e.key.keysym.scancode); code != 0)
-                DX.KeysPressed[code] = 1;
+            LatchKeyPress(e.key);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (const int button = ButtonOfSdlButton(e.button.button); button >= 0)
-                DX.ButtonsPressed[button] = 1;
+            LatchButtonPress(e.button);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
