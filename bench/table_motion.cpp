@@ -7,6 +7,7 @@
 #include "platform/frame_recording.h"
 #include "platform/input.h"
 #include "scene/image_assets.h"
+#include "scene/mouse_pointer.h"
 #include "scene/scene.h"
 
 #include <SDL.h>

@@ -16,6 +16,7 @@
 #include "platform/tick_count.h"
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
+#include "scene/mouse_pointer.h"
 #include "scene/scene.h"
 
 #include <SDL.h>

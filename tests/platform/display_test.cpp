@@ -230,7 +230,7 @@ TEST_F(DisplayTest, APressLetGoBeforeTheReadCountsOnce) {
     // next frame's read.
     push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
     push(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
-    DrawMouseCursor(nullptr, 16, 16, 32, 32, true);
+    ReadPointerAgain();
     EXPECT_FALSE(MouseButtonDown(0));
     ReadMouse();
     EXPECT_TRUE(MouseButtonDown(0));
