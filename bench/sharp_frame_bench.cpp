@@ -9,12 +9,12 @@
 #include "table_motion.h"
 
 #include "platform/display.h"
-#include "platform/window/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
 #include "platform/sharp/hd_presenter.h"
 #include "platform/sharp/output_scale.h"
 #include "platform/sharp/scaled_pictures.h"
+#include "platform/window/display_window.h"
 #include "platform/window/screen_mapping.h"
 
 #include <SDL.h>

@@ -2,10 +2,10 @@
 
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/window/display_window.h"
 #include "platform/input/key_codes.h"
-#include "platform/window/screen_mapping.h"
 #include "platform/shutdown.h"
+#include "platform/window/display_window.h"
+#include "platform/window/screen_mapping.h"
 
 #include <SDL.h>
 

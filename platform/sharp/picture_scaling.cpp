@@ -1,7 +1,7 @@
 #include "platform/sharp/picture_scaling.h"
 
-#include "platform/surfaces/jpeg_errors.h"
 #include "platform/picture_size.h"
+#include "platform/surfaces/jpeg_errors.h"
 #include "platform/surfaces/surface_record.h"
 
 #include <SDL_image.h>

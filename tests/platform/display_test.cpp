@@ -7,11 +7,11 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/window/display_window.h"
 #include "platform/input.h"
-#include "platform/window/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "platform/window/display_window.h"
+#include "platform/window/screen_mapping.h"
 
 #include <SDL.h>
 

@@ -10,8 +10,8 @@
 #include "platform/hd_art.h"
 #include "platform/sharp/hd_presenter.h"
 #include "platform/sharp/scaled_pictures.h"
-#include "platform/window/screen_mapping.h"
 #include "platform/surfaces.h"
+#include "platform/window/screen_mapping.h"
 #include "support/pak_bytes.h"
 #include "support/scan_jpeg.h"
 
