@@ -1,5 +1,6 @@
 #pragma once
-// For the input half of the platform layer: which window is the game's.
+// The game's window, for the platform's other rooms: which window it is (the input), and
+// whether it is there to take the keyboard (the event pump).
 
 #include <cstdint>
 
