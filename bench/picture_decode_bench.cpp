@@ -2,7 +2,7 @@
 // many scans as it may have, and one of 800 x 600 in the most scans of any. Each must stay
 // well under a second.
 
-#include "platform/picture_scaling.h"
+#include "platform/sharp/picture_scaling.h"
 #include "support/scan_jpeg.h"
 
 #include <SDL.h>

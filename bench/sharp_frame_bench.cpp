@@ -9,13 +9,13 @@
 #include "table_motion.h"
 
 #include "platform/display.h"
-#include "platform/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
-#include "platform/hd_presenter.h"
-#include "platform/output_scale.h"
-#include "platform/scaled_pictures.h"
-#include "platform/screen_mapping.h"
+#include "platform/sharp/hd_presenter.h"
+#include "platform/sharp/output_scale.h"
+#include "platform/sharp/scaled_pictures.h"
+#include "platform/window/display_window.h"
+#include "platform/window/screen_mapping.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

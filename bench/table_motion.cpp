@@ -3,10 +3,11 @@
 #include "engine/frame_logic.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
-#include "platform/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/input.h"
+#include "platform/window/display_window.h"
 #include "scene/image_assets.h"
+#include "scene/mouse_pointer.h"
 #include "scene/scene.h"
 
 #include <SDL.h>

@@ -19,6 +19,7 @@
 #include "rules/random.h"
 #include "rules/scoring.h"
 #include "scene/image_assets.h"
+#include "scene/mouse_pointer.h"
 #include "scene/scene.h"
 
 #include <algorithm>

@@ -2,26 +2,13 @@
 
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/hd_art.h"
-#include "platform/scaled_pictures.h"
-#include "platform/shutdown.h"
+#include "platform/sharp_archive.h"
 #include "resources/app_paths.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-namespace {
-
-// The threads that make the pictures read the archive: they are done before it closes, and the
-// game that ends does not wait for pictures it will not draw.
-void CloseSharpPictures() {
-    StopScaledPictures();
-    CloseHdArt();
-}
-
-} // namespace
 
 void FindSharpPictures() {
     UseSharpPicture(false);
@@ -30,11 +17,10 @@ void FindSharpPictures() {
     std::error_code missing;
     if (!std::filesystem::exists(archive, missing)) return;
     std::string problem;
-    if (!OpenHdArt(archive, problem)) {
+    if (!OpenSharpArchive(archive, problem)) {
         std::fprintf(stderr, "hearts: %s; the table is drawn at its classic size.\n",
                      problem.c_str());
         return;
     }
-    AtShutdown(CloseSharpPictures);
     UseSharpPicture(true);
 }

@@ -6,10 +6,10 @@
 // surface whose pixels disagree with its size, a refusal that does not say why, a converted
 // bitmap of another size than the one promised before converting.
 
-#include "platform/picture_scaling.h"
 #include "platform/picture_size.h"
-#include "platform/surface_record.h"
+#include "platform/sharp/picture_scaling.h"
 #include "platform/surfaces.h"
+#include "platform/surfaces/surface_record.h"
 
 #include <SDL.h>
 

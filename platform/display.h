@@ -25,7 +25,7 @@ void SetWindowOffset(int32_t x, int32_t y);
 // Recomputes DX.WindowClientRect from the window's present size.
 void UpdateWindowRect();
 
-// Draws the sharp picture (platform/hd_presenter.h) in place of the scaled back buffer whenever
+// Draws the sharp picture (platform/sharp/hd_presenter.h) in place of the scaled back buffer whenever
 // the table shows larger than its own size. Asked for once the sharp pictures are found, unless
 // the player wants the classic picture.
 void UseSharpPicture(bool wanted);

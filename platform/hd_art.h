@@ -7,7 +7,7 @@
 //
 // The archive is read where it lies by the game's PAK reader (resources/zeb_pak.h), never
 // unpacked and never held in memory: its directory when it is opened, an entry's bytes each
-// time its picture is made for a scale (platform/scaled_pictures.h), from any thread.
+// time its picture is made for a scale (platform/sharp/scaled_pictures.h), from any thread.
 
 #include "platform/dx_types.h"
 

@@ -65,7 +65,7 @@ bool MouseButtonDown(int button);
 // Shows or hides the system pointer over the game's window and records it in
 // DX.SystemCursorShown. A hidden pointer is shown again by the shutdown.
 void ShowSystemCursor(bool show);
-// Reads the mouse, then draws the first width x height pixels of `surface` with the hot spot
-// on the pointer position, clipped like every sprite.
-void DrawMouseCursor(SurfaceHandle surface, int hotX, int hotY, int width, int height,
-                     bool useColorKey);
+// Reads the pointer's position again (after the window's pending events), to draw it where it
+// is now (scene/mouse_pointer.h). The buttons are left for the next frame's read: a press that
+// came in since this frame's logic is not lost here.
+void ReadPointerAgain();

@@ -9,13 +9,14 @@
 #include "engine/game_main.h"
 #include "engine/phase_machine.h"
 #include "platform/display.h"
-#include "platform/display_window.h"
 #include "platform/frame_recording.h"
 #include "platform/input.h"
 #include "platform/shutdown.h"
 #include "platform/tick_count.h"
+#include "platform/window/display_window.h"
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
+#include "scene/mouse_pointer.h"
 #include "scene/scene.h"
 
 #include <SDL.h>

@@ -8,8 +8,8 @@
 #include "engine/human_turn.h"
 #include "engine/phase_machine.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
 #include "platform/tick_count.h"
+#include "platform/window/display_window.h"
 #include "rules/trick_rules.h"
 
 #include <SDL.h>

@@ -10,10 +10,10 @@
 #include "engine/phase_machine.h"
 #include "platform/blit.h"
 #include "platform/display.h"
-#include "platform/display_window.h"
 #include "platform/frame_recording.h"
-#include "platform/surface_record.h"
 #include "platform/surfaces.h"
+#include "platform/surfaces/surface_record.h"
+#include "platform/window/display_window.h"
 #include "scene/image_assets.h"
 #include "scene/scene.h"
 

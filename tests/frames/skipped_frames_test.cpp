@@ -9,9 +9,9 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
 #include "platform/input.h"
 #include "platform/surfaces.h"
+#include "platform/window/display_window.h"
 #include "scene/image_assets.h"
 #include "scene/scene.h"
 

@@ -7,11 +7,11 @@
 #include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
 #include "platform/input.h"
-#include "platform/screen_mapping.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "platform/window/display_window.h"
+#include "platform/window/screen_mapping.h"
 #include "support/shutdown_record.h"
 
 #include <SDL.h>
@@ -231,7 +231,7 @@ TEST_F(DisplayTest, APressLetGoBeforeTheReadCountsOnce) {
     // next frame's read.
     push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
     push(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_SCANCODE_UNKNOWN);
-    DrawMouseCursor(nullptr, 16, 16, 32, 32, true);
+    ReadPointerAgain();
     EXPECT_FALSE(MouseButtonDown(0));
     ReadMouse();
     EXPECT_TRUE(MouseButtonDown(0));

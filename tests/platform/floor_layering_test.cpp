@@ -159,6 +159,25 @@ bool IncludesUpward(const std::string& from, const std::string& to) {
     return FloorOf.at(toFolder) > FloorOf.at(fromFolder);
 }
 
+// The header `#include "platform/..."` names, or "" for any other line.
+std::string IncludedPlatformHeader(const std::string& line) {
+    if (IncludedFolder(line) != "platform") return "";
+    const std::size_t open = line.find('"');
+    return line.substr(open + 10, line.find('"', open + 1) - open - 10);
+}
+
+// Every .h and .cpp under `folder` of the source tree.
+std::vector<fs::path> SourcesUnder(const std::string& folder) {
+    std::vector<fs::path> files;
+    const fs::path root = HEARTS_SOURCE_DIR;
+    if (!fs::is_directory(root / folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".h" || ext == ".cpp") files.push_back(entry.path());
+    }
+    return files;
+}
+
 } // namespace
 
 // No piece of the game reaches back to one that reaches it, within a floor as between floors: a
@@ -166,16 +185,54 @@ bool IncludesUpward(const std::string& from, const std::string& to) {
 TEST(FloorLayering, NoPieceIncludesItselfThroughOthers) {
     const IncludeGraph graph = ReadIncludeGraph(HEARTS_SOURCE_DIR);
     ASSERT_TRUE(graph.count("engine/phase_machine") == 1 && graph.count("rules/game_state") == 1);
-    // The shutdown and the X connection's watch still call each other; they go apart when the
-    // platform's rooms are laid out.
-    const std::string waiting = "platform/shutdown -> platform/x_connection -> platform/shutdown";
-    std::vector<std::string> circles = CirclesOf(graph);
-    std::erase(circles, waiting);
-    EXPECT_EQ(circles, std::vector<std::string>{});
+    EXPECT_EQ(CirclesOf(graph), std::vector<std::string>{});
 
     std::vector<std::string> upward;
     for (const auto& [piece, includes] : graph)
         for (const std::string& included : includes)
             if (IncludesUpward(piece, included)) upward.push_back(piece + " -> " + included);
     EXPECT_EQ(upward, std::vector<std::string>{});
+}
+
+// The platform shows the floors above one face, the headers at its top; its rooms (the window,
+// input, surfaces, the sharp presenter, sound, time) are its own. The benchmarks, the fuzzers
+// and the tests look into the rooms on purpose: they measure and try the pieces themselves.
+TEST(FloorLayering, AboveThePlatformOnlyItsFaceIsIncluded) {
+    const fs::path root = HEARTS_SOURCE_DIR;
+    std::vector<std::string> offenders;
+    for (const auto& [folder, floor] : FloorOf) {
+        if (folder == "platform") continue;
+        for (const fs::path& file : SourcesUnder(folder)) {
+            std::ifstream in(file);
+            for (std::string line; std::getline(in, line);) {
+                const std::string header = IncludedPlatformHeader(line);
+                if (header.find('/') != std::string::npos)
+                    offenders.push_back(fs::relative(file, root).string() + ": " + line);
+                else if (!header.empty() && !fs::exists(root / "platform" / header))
+                    offenders.push_back(fs::relative(file, root).string() + ": " + line +
+                                        " (no such public header)");
+            }
+        }
+    }
+    EXPECT_EQ(offenders, std::vector<std::string>{});
+}
+
+// The face speaks in the game's own types: no SDL type appears in a public header outside its
+// comments, not even declared ahead.
+TEST(FloorLayering, ThePlatformsFaceShowsNoSdlType) {
+    const fs::path root = HEARTS_SOURCE_DIR;
+    std::vector<std::string> offenders;
+    int headers = 0;
+    for (const auto& entry : fs::directory_iterator(root / "platform")) {
+        if (entry.path().extension() != ".h") continue;
+        ++headers;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            const std::string code = line.substr(0, line.find("//"));
+            if (code.find("SDL_") != std::string::npos || code.find("Uint32") != std::string::npos)
+                offenders.push_back(fs::relative(entry.path(), root).string() + ": " + line);
+        }
+    }
+    EXPECT_GT(headers, 0);
+    EXPECT_EQ(offenders, std::vector<std::string>{});
 }

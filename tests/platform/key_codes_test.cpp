@@ -2,7 +2,7 @@
 
 #include "platform/display_state.h"
 #include "platform/input.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 #include <gtest/gtest.h>
 

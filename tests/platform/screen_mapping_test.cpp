@@ -2,7 +2,7 @@
 
 #include "platform/display_state.h"
 #include "platform/input.h"
-#include "platform/screen_mapping.h"
+#include "platform/window/screen_mapping.h"
 
 #include <gtest/gtest.h>
 

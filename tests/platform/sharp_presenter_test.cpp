@@ -8,10 +8,10 @@
 #include "platform/display.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
-#include "platform/hd_presenter.h"
-#include "platform/scaled_pictures.h"
-#include "platform/screen_mapping.h"
+#include "platform/sharp/hd_presenter.h"
+#include "platform/sharp/scaled_pictures.h"
 #include "platform/surfaces.h"
+#include "platform/window/screen_mapping.h"
 #include "support/pak_bytes.h"
 #include "support/scan_jpeg.h"
 

@@ -4,11 +4,11 @@
 #include "engine/phase_machine.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
-#include "platform/scaled_pictures.h"
-#include "platform/screen_mapping.h"
+#include "platform/sharp/scaled_pictures.h"
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
+#include "platform/window/display_window.h"
+#include "platform/window/screen_mapping.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -4,7 +4,7 @@
 // deal is replaced by one from a fixed seed, and the match is played on by the scripted person
 // of the match driver, so every run reaches the same moments with the same cards.
 
-#include "platform/output_scale.h"
+#include "platform/sharp/output_scale.h"
 #include "support/headless_game.h"
 #include "support/match_driver.h"
 #include "support/x_session.h"

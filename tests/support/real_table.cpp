@@ -5,7 +5,7 @@
 #include "platform/display.h"
 #include "platform/display_state.h"
 #include "platform/shutdown.h"
-#include "platform/surface_record.h"
+#include "platform/surfaces/surface_record.h"
 #include "platform/surfaces.h"
 #include "resources/app_paths.h"
 #include "resources/resource_tree.h"

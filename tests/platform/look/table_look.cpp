@@ -14,6 +14,7 @@
 #include "platform/shutdown.h"
 #include "platform/surfaces.h"
 #include "scene/bitmap_font.h"
+#include "scene/mouse_pointer.h"
 
 #include <cstdio>
 #include <cstdlib>

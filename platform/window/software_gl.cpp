@@ -1,4 +1,4 @@
-#include "platform/software_gl.h"
+#include "platform/window/software_gl.h"
 
 // Xlib's names (Window, None, Status...) stay in this file.
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "platform/byte_budget.h"
+#include "platform/sharp/byte_budget.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/display_state.h"
 #include "platform/frame_recording.h"
-#include "platform/surface_record.h"
+#include "platform/surfaces/surface_record.h"
 
 #include <algorithm>
 #include <cstring>

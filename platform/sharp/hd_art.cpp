@@ -1,6 +1,6 @@
 #include "platform/hd_art.h"
 
-#include "platform/surface_record.h"
+#include "platform/surfaces/surface_record.h"
 #include "resources/entry_mapping.h"
 #include "resources/zeb_pak.h"
 

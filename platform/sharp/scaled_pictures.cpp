@@ -1,11 +1,11 @@
-#include "platform/scaled_pictures.h"
+#include "platform/sharp/scaled_pictures.h"
 
-#include "platform/byte_budget.h"
 #include "platform/frame_recording.h"
 #include "platform/hd_art.h"
-#include "platform/picture_scaling.h"
 #include "platform/picture_size.h"
-#include "platform/surface_record.h"
+#include "platform/sharp/byte_budget.h"
+#include "platform/sharp/picture_scaling.h"
+#include "platform/surfaces/surface_record.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #include "platform/frame_recording.h"
 
-#include "platform/surface_record.h"
+#include "platform/surfaces/surface_record.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "platform/hd_presenter.h"
+#include "platform/sharp/hd_presenter.h"
 
 #include "platform/frame_recording.h"
-#include "platform/picture_scaling.h"
-#include "platform/scaled_pictures.h"
-#include "platform/surface_record.h"
+#include "platform/sharp/picture_scaling.h"
+#include "platform/sharp/scaled_pictures.h"
+#include "platform/surfaces/surface_record.h"
 
 #include <SDL.h>
 

@@ -1,12 +1,11 @@
 #include "platform/input.h"
 
-#include "platform/blit.h"
 #include "platform/display.h"
 #include "platform/display_state.h"
-#include "platform/display_window.h"
-#include "platform/key_codes.h"
-#include "platform/screen_mapping.h"
+#include "platform/input/key_codes.h"
 #include "platform/shutdown.h"
+#include "platform/window/display_window.h"
+#include "platform/window/screen_mapping.h"
 
 #include <SDL.h>
 
@@ -170,16 +169,10 @@ void ShowSystemCursor(bool show) {
     if (!show) AtShutdown(CloseInput);
 }
 
-void DrawMouseCursor(SurfaceHandle surface, int hotX, int hotY, int width, int height,
-                     bool useColorKey) {
-    // The pointer is read again to draw it where it is now. The buttons are left for the next
-    // frame's read: a press that came in since this frame's logic is not lost here.
-    if (MouseOpen) {
-        PumpDisplayEvents();
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        MovePointerTo(x, y);
-    }
-    BltClipped(surface, BackBuffer(), {0, 0, width, height}, DX.MouseX - hotX, DX.MouseY - hotY,
-               useColorKey);
+void ReadPointerAgain() {
+    if (!MouseOpen) return;
+    PumpDisplayEvents();
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    MovePointerTo(x, y);
 }

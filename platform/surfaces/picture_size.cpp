@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/jpeg_errors.h"
+#include "platform/surfaces/jpeg_errors.h"
 
 namespace {
 

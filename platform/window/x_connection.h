@@ -6,7 +6,3 @@
 
 // Takes over Xlib's handler of a lost connection, when SDL's video runs on X.
 void WatchXConnection();
-
-// The X server went away: nothing may wait for it any more (closing a window waits for the
-// server to say it is closed).
-bool XConnectionLost();

@@ -5,12 +5,12 @@
 // again in output pixels from the picture's sharp twin (platform/hd_art.h) scaled to the output
 // beforehand, or from the small picture itself, scaled, for a picture that has no twin.
 //
-// The pictures come ready from platform/scaled_pictures.h. Two ways to the screen: with a
+// The pictures come ready from platform/sharp/scaled_pictures.h. Two ways to the screen: with a
 // renderer that has a GPU behind it every step is one textured copy and the whole frame is
 // drawn; without one the steps are blended into the window's own surface, only where the frame
 // changed, and only those rectangles are pushed to the window.
 
-#include "platform/output_scale.h"
+#include "platform/sharp/output_scale.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

@@ -1,8 +1,8 @@
-#include "platform/picture_scaling.h"
+#include "platform/sharp/picture_scaling.h"
 
-#include "platform/jpeg_errors.h"
 #include "platform/picture_size.h"
-#include "platform/surface_record.h"
+#include "platform/surfaces/jpeg_errors.h"
+#include "platform/surfaces/surface_record.h"
 
 #include <SDL_image.h>
 #include <pixman.h>

@@ -1,4 +1,4 @@
-#include "platform/screen_mapping.h"
+#include "platform/window/screen_mapping.h"
 
 DxRect LetterboxRect(int outW, int outH, int bufW, int bufH) {
     if (outW <= 0 || outH <= 0 || bufW <= 0 || bufH <= 0) return {};

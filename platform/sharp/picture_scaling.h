@@ -16,7 +16,7 @@ struct SDL_Surface;
 
 // Extra columns and rows, right and bottom, that repeat the picture's edge: a part of the
 // picture placed on the output's pixel grid may take up to two pixels more than its own
-// rounded size (see platform/output_scale.h).
+// rounded size (see platform/sharp/output_scale.h).
 inline constexpr int ScaledPadding = 2;
 
 // A twin's PNG (or JPEG, for an opaque picture) decoded into a new surface, in the layout the

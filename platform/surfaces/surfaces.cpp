@@ -3,7 +3,7 @@
 #include "platform/frame_recording.h"
 #include "platform/picture_size.h"
 #include "platform/shutdown.h"
-#include "platform/surface_record.h"
+#include "platform/surfaces/surface_record.h"
 #include "resources/resource_tree.h"
 
 #include <SDL.h>

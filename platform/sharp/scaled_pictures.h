@@ -9,8 +9,8 @@
 // is allocated by that first frame: the surfaces the threads fill, and SDL's blit map of each
 // onto the window's surface, so that frames after it allocate nothing.
 
-#include "platform/byte_budget.h"
-#include "platform/output_scale.h"
+#include "platform/sharp/byte_budget.h"
+#include "platform/sharp/output_scale.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform/shutdown.h"
 
-#include "platform/x_connection.h"
+#include "platform/window/connection_lost.h"
 
 #include <SDL.h>
 
