@@ -173,13 +173,16 @@ void GameStartUp() {
     ResetMatchLimit();
     SetWindowOffset(23, 0);
     DirectX(G.FullScreen, G.UseVidMem);
+    TraceStartup("window open");
     FindSharpPictures();
     GiveMeInput();
     KeyBoard();
     Mouse();
     InitSound();
     LoadSounds();
+    TraceStartup("sounds loaded");
     LoadImages();
+    TraceStartup("pictures loaded");
     ResetBlitClip();
     MakeRoomForChangingTexts();
     MakeRoomForMoments();
@@ -189,6 +192,7 @@ void GameStartUp() {
     DrawBackground();
     // Everything is in memory now; the unpacked files are not needed any more.
     DeleteResourceTree();
+    TraceStartup("resource tree deleted");
 }
 
 void StartGame() {
@@ -197,6 +201,7 @@ void StartGame() {
     try {
         std::string error;
         if (!UnpackResources(JpegToBmp, error)) ShutdownDX(error);
+        TraceStartup("resources unpacked");
         GameStartUp();
     } catch (const std::bad_alloc&) {
         ShutdownDX(ErrorBoxText("GameStartUp", ErrOutOfMemory,
