@@ -35,6 +35,6 @@ bool SoundLoaded(SoundId buffer);
 // True while the effect is sounding.
 bool SoundPlaying(SoundId buffer);
 void ReleaseSound(SoundId buffer);
-// Releases the effects and closes the device: the sound's teardown, registered for the shutdown
-// when the device opens.
+// Releases the effects, closes the device and stops SDL's audio: the sound's teardown,
+// registered for the shutdown when the audio starts.
 void CloseSound();

@@ -29,17 +29,18 @@ bool SoundAvailable() {
 void InitSound() {
     if (DeviceOpen) return;
     // SDL may start its audio subsystem and still fail to open a device: both mean silence.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    AudioSubsystemStarted = true;
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        AudioSubsystemStarted = false;
-        return;
+    // A subsystem without a device stays started until the sound is closed with the game:
+    // stopping it waits for SDL's watch for new devices to wake, up to 100 ms, which would
+    // hold up the table.
+    if (!AudioSubsystemStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        AudioSubsystemStarted = true;
+        AtShutdown(CloseSound);
     }
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) return;
     // One channel per effect: an effect sounds at most once at a time and never cuts another.
     Mix_AllocateChannels(SoundCount);
     DeviceOpen = true;
-    AtShutdown(CloseSound);
 }
 
 void LoadSound(SoundId buffer, const std::string& file) {

@@ -48,8 +48,10 @@ SDL_Window* OpenWindow(bool fullScreen) {
     if (fullScreen) {
         // Made the size of the desktop from the start: without a window manager (a bare X
         // server) nobody turns the window into a full-screen one, and it must cover the
-        // screen all the same.
-        flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // screen all the same. SDL asks the window manager for full screen and waits up to
+        // 100 ms to see the window change; on a bare X server, where nobody answers, a window
+        // without borders the size of the screen is the same thing, there at once.
+        flags = XServerHasNoWindowManager() ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (SDL_GetDisplayBounds(0, &place) != 0) place = {0, 0, DX.ScreenWidth, DX.ScreenHeight};
     } else if (DX.WindowedWidth > 0) {
         // Back from full screen: the window the player had, where it was.

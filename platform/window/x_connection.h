@@ -6,3 +6,9 @@
 
 // Takes over Xlib's handler of a lost connection, when SDL's video runs on X.
 void WatchXConnection();
+
+// True when SDL's video runs on an X server with no window manager that speaks the desktop's
+// protocol (EWMH): one announces itself with _NET_SUPPORTING_WM_CHECK on the root window,
+// naming a window of its own that names itself the same way. Nobody is there to make a window
+// full screen, or to answer SDL's request for it.
+bool XServerHasNoWindowManager();
