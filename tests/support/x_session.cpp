@@ -2,6 +2,7 @@
 
 #include "program_run.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -108,6 +109,18 @@ void XSession::KillServer() {
     int status = 0;
     waitpid(serverPid_, &status, 0);
     serverPid_ = -1;
+}
+
+void XSession::AnnounceWindowManager(bool gone) {
+    if (display_ == nullptr) return;
+    const Window root = DefaultRootWindow(display_);
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    Window own = XCreateSimpleWindow(display_, root, -1, -1, 1, 1, 0, 0, 0);
+    auto* named = reinterpret_cast<unsigned char*>(&own);
+    XChangeProperty(display_, own, check, XA_WINDOW, 32, PropModeReplace, named, 1);
+    XChangeProperty(display_, root, check, XA_WINDOW, 32, PropModeReplace, named, 1);
+    if (gone) XDestroyWindow(display_, own);
+    XSync(display_, False);
 }
 
 void XSession::Connect(const char* name) {

@@ -61,6 +61,11 @@ class XSession {
     // connection to it; the session is not Ready() after that.
     void KillServer();
 
+    // Announces a window manager as one does: the root window's _NET_SUPPORTING_WM_CHECK names
+    // a window of this session's that names itself; `gone`: a window that no longer exists, as a
+    // manager that crashed leaves it. Nobody answers a manager's requests all the same.
+    void AnnounceWindowManager(bool gone);
+
     // Runs xdotool with these arguments on this display; true when it succeeded.
     bool XdoTool(const std::vector<std::string>& arguments);
 
