@@ -19,6 +19,7 @@
 #include "rules/random.h"
 #include "rules/scoring.h"
 #include "scene/image_assets.h"
+#include "scene/loading_label.h"
 #include "scene/mouse_pointer.h"
 #include "scene/scene.h"
 
@@ -184,6 +185,10 @@ void GameStartUp() {
     LoadImages();
     TraceStartup("pictures loaded");
     ResetBlitClip();
+    // Until the first frame the window says what is going on.
+    DrawLoadingLabel();
+    PresentClassicFrame();
+    TraceStartup("loading shown");
     MakeRoomForChangingTexts();
     MakeRoomForMoments();
     NewDeal();

@@ -25,9 +25,9 @@ void SetWindowOffset(int32_t x, int32_t y);
 // Recomputes DX.WindowClientRect from the window's present size.
 void UpdateWindowRect();
 
-// Draws the sharp picture (platform/sharp/hd_presenter.h) in place of the scaled back buffer whenever
-// the table shows larger than its own size. Asked for once the sharp pictures are found, unless
-// the player wants the classic picture.
+// Draws the sharp picture (platform/sharp/hd_presenter.h) in place of the scaled back buffer
+// whenever the table shows larger than its own size. Asked for once the sharp pictures are found,
+// unless the player wants the classic picture.
 void UseSharpPicture(bool wanted);
 
 // Shows the finished back buffer, then holds the loop to the next 1/60 s.
@@ -36,6 +36,9 @@ void PresentFrame();
 // texture, and that copy scaled into the window and shown.
 void UploadBackBuffer();
 void ShowFrame();
+// Shows the back buffer at once, scaled whole as the classic picture is, with no wait: for what
+// the window shows before the table's pictures are made at the screen's size.
+void PresentClassicFrame();
 // For a frame that has nothing new to show: holds the loop to the next 1/60 s, as presenting
 // would, so that a game with nothing moving sleeps instead of spinning.
 void WaitForNextFrame();

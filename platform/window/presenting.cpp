@@ -185,6 +185,16 @@ void PresentFrame() {
     WaitForNextFrame();
 }
 
+void PresentClassicFrame() {
+    DisplayRecord& d = TheDisplay();
+    if (d.Window == nullptr || d.BackBufferSurface == nullptr) return;
+    const bool sharp = SharpWanted;
+    SharpWanted = false;
+    UploadBackBuffer();
+    ShowFrame();
+    SharpWanted = sharp;
+}
+
 void UseSharpPicture(bool wanted) {
     SharpWanted = wanted;
 }

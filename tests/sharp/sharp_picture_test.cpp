@@ -11,6 +11,7 @@
 #include "platform/surfaces.h"
 #include "rules/game_state.h"
 #include "scene/image_assets.h"
+#include "scene/loading_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,34 @@ TEST_P(SharpPicture, DrawsTheLastCardOfTheHandAsSharpAsItsArtwork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SharpPicture, ::testing::ValuesIn(Sizes),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Until the first frame: the window's surface as the start-up left it (the screens with a
+// renderer have shown their first frame already, to find it).
+using LoadingWindow = SharpPicture;
+// A black window against the label reaches 30 dB.
+constexpr double LeastLoadingPsnr = 40; // dB
+
+TEST_P(LoadingWindow, SaysLoadingUntilTheFirstFrame) {
+    const Snapshot screen = Screen();
+    Keep(screen, "loading");
+    // What the start-up showed, drawn again into the back buffer the table has taken over since.
+    DrawLoadingLabel();
+    const double psnr = PsnrAgainstBackBuffer(screen);
+    std::printf("%s: PSNR of the loading window shrunk against its label %.2f dB\n",
+                GetParam().Name, psnr);
+    EXPECT_GE(psnr, LeastLoadingPsnr);
+    EXPECT_EQ(LitBarPixels(screen), 0);
+    // The label is there: a black window would come close on a frame this dark.
+    const DxRect label = Scale().Placed({0, 0, 200, 50});
+    int lit = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = label.left; x < label.right; ++x)
+            lit += screen.Pixels[static_cast<size_t>(y) * screen.Width + x] != 0;
+    EXPECT_GT(lit, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingWindow, ::testing::Values(Sizes[0], Sizes[1]),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
