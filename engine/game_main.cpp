@@ -184,6 +184,8 @@ void GameStartUp() {
     TraceStartup("sounds loaded");
     LoadImages();
     TraceStartup("pictures loaded");
+    // Everything is in memory now; the unpacked files go while the table gets ready.
+    BeginDeletingResourceTree();
     ResetBlitClip();
     // Until the first frame the window says what is going on.
     DrawLoadingLabel();
@@ -195,8 +197,7 @@ void GameStartUp() {
     G.Running = true;
     ShowSystemCursor(false);
     DrawBackground();
-    // Everything is in memory now; the unpacked files are not needed any more.
-    DeleteResourceTree();
+    FinishDeletingResourceTree();
     TraceStartup("resource tree deleted");
 }
 

@@ -9,11 +9,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <set>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <system_error>
+#include <thread>
 
 std::string ArchiveName = "res044.pak";
 
@@ -24,6 +27,11 @@ struct ResourceTreeState {
     const TreeWriter* Writer = &DiskTreeWriter; // what made the tree, and removes it
     std::vector<SkippedEntry> Skipped;
     UnpackFootprint Footprint;
+    // The removal begun on a thread of its own: its answer, or what it threw. Read once the
+    // thread is joined.
+    std::thread Removal;
+    std::string RemovalProblem;
+    std::exception_ptr RemovalFailure;
 };
 
 ResourceTreeState Tree;
@@ -191,15 +199,63 @@ bool UnpackResources(const PictureConverter& convert, std::string& error,
     return true;
 }
 
-void DeleteResourceTree() {
+void BeginDeletingResourceTree() {
+    if (Tree.Root.empty() || Tree.Removal.joinable()) return;
+    Tree.RemovalProblem.clear();
+    Tree.RemovalFailure = nullptr;
+    // The thread starts with the signals its maker holds off: the handler that removes the tree
+    // stays with the thread that made it.
+    const CleanupSignalsHeld held;
+    try {
+        Tree.Removal = std::thread([root = Tree.Root, writer = Tree.Writer] {
+            try {
+                Tree.RemovalProblem = writer->RemoveTree(root);
+            } catch (...) {
+                Tree.RemovalFailure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the tree is removed when its removal is finished.
+    }
+}
+
+namespace {
+
+// Waits for a removal begun on its thread. True when the thread finished it (its answer in
+// RemovalProblem); false when none ran, or it threw: then `failure` holds what it threw.
+bool JoinRemoval(std::exception_ptr& failure) {
+    if (!Tree.Removal.joinable()) return false;
+    Tree.Removal.join();
+    failure = Tree.RemovalFailure;
+    Tree.RemovalFailure = nullptr;
+    return failure == nullptr;
+}
+
+void EndTree(bool removed) {
     if (!Tree.Root.empty()) {
         // Nobody is left to tell at this point but the terminal.
-        if (const std::string why = Tree.Writer->RemoveTree(Tree.Root); !why.empty())
-            std::cerr << "hearts: cannot remove " << Tree.Root << ": " << why << '\n';
+        const std::string why = removed ? Tree.RemovalProblem : Tree.Writer->RemoveTree(Tree.Root);
+        if (!why.empty()) std::cerr << "hearts: cannot remove " << Tree.Root << ": " << why << '\n';
         Tree.Root.clear();
         ResourceRoot.clear();
     }
     EndTreeCleanup();
+}
+
+} // namespace
+
+void FinishDeletingResourceTree() {
+    std::exception_ptr failure;
+    const bool removed = JoinRemoval(failure);
+    // The tree stays for the removal at the exit.
+    if (failure != nullptr) std::rethrow_exception(failure);
+    EndTree(removed);
+}
+
+void DeleteResourceTree() {
+    std::exception_ptr failure;
+    // What the thread did not finish is removed here.
+    EndTree(JoinRemoval(failure));
 }
 
 std::string ArchiveNameOfFile(const std::string& path) {

@@ -51,8 +51,17 @@ extern const TreeWriter DiskTreeWriter;
 bool UnpackResources(const PictureConverter& convert, std::string& error,
                      const TreeWriter& writer = DiskTreeWriter);
 // Removes this run's tree, if there is one, clears ResourceRoot and puts back the signal
-// handlers that were there before the unpacking. Safe to call more than once.
+// handlers that were there before the unpacking. Safe to call more than once. A removal begun
+// on its thread is waited for, and what it left undone is done here.
 void DeleteResourceTree();
+// Begins removing this run's tree on a thread of its own and returns at once, so that the
+// start-up goes on while the files go; nothing may be read from the tree after it. Until
+// FinishDeletingResourceTree (or DeleteResourceTree) the tree is still this run's: ResourceRoot
+// names it, and its signal clean-up stays with the thread that made it.
+void BeginDeletingResourceTree();
+// Waits for that removal and ends the tree as DeleteResourceTree does. What the thread threw
+// (memory that ran out) is thrown here, the tree left to the removal at the exit.
+void FinishDeletingResourceTree();
 
 // A file of the tree as the player can find it: "Royal_QS.BMP in /usr/lib/games/hearts/res044.pak"
 // for "<ResourceRoot>res/Royal/QS.BMP" while the tree is up; any other path as it is.
