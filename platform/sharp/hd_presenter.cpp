@@ -104,8 +104,15 @@ bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const 
     const std::vector<DrawStep>* steps = StepsOfLastFrame(backBuffer);
     const std::vector<DxRect>* areas = nullptr;
     const bool onlyAreas = TakeRedrawnAreas(backBuffer, areas);
-    PrepareScaledPictures(scale, steps, target, nullptr);
-    const bool sharp = steps != nullptr && ScaledPicturesReady(*steps);
+    // The first frame at a scale is shown from the back buffer scaled, as it would be while the
+    // twins are made, before they are handed out: their surfaces (some 15 ms at 1920x1080) are
+    // made once it is on the screen.
+    const bool prepared = ScaledPicturesPrepared(scale);
+    if (prepared)
+        PrepareScaledPictures(scale, steps, target, nullptr);
+    else
+        UseScaleForPictures(scale, nullptr);
+    const bool sharp = prepared && steps != nullptr && ScaledPicturesReady(*steps);
     if (sharp && AllTwinsMade()) ForgetScaledPictureOf(backBuffer);
     const bool all =
         whole || !sharp || !onlyAreas || target != Hd.Window || !(scale == Hd.WindowScale);
@@ -122,6 +129,7 @@ bool DrawHdFrameToWindow(SDL_Window* window, const DxSurface& backBuffer, const 
         // A frame drawn from the back buffer leaves nothing for the next one to draw over.
         Hd.Window = sharp && pushed ? target : nullptr;
         Hd.WindowScale = scale;
+        if (!prepared) PrepareScaledPictures(scale, steps, target, nullptr);
         return pushed;
     }
     Hd.Pushed.clear();

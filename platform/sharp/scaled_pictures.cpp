@@ -399,8 +399,7 @@ bool HasTwin(const DxSurface& source) {
 
 } // namespace
 
-void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>* steps,
-                           SDL_Surface* window, SDL_Renderer* renderer) {
+void UseScaleForPictures(const OutputScale& scale, SDL_Renderer* renderer) {
     if (renderer != Store.TexturesOf) {
         ForgetScaledTextures();
         Store.TexturesOf = renderer;
@@ -410,6 +409,20 @@ void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>
         Store.Scale = scale;
         SetBudgetsFor(scale);
     }
+}
+
+bool ScaledPicturesPrepared(const OutputScale& scale) {
+    const bool sameScale = scale == Store.Scale;
+    if (sameScale && Store.GaveUp) return true;
+    for (const std::shared_ptr<const HdPicture>& twin : FoundHdPictures())
+        if (twin->ClassicWidth > 0 && (!sameScale || !Store.Pictures.contains({twin.get(), false})))
+            return false;
+    return true;
+}
+
+void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>* steps,
+                           SDL_Surface* window, SDL_Renderer* renderer) {
+    UseScaleForPictures(scale, renderer);
     if (Store.GaveUp) return;
     if (Store.Job != nullptr && Store.Job->Finished == Store.Job->Twins.size()) EndJob();
     std::vector<std::shared_ptr<const HdPicture>> fresh;

@@ -25,6 +25,12 @@ struct SDL_Texture;
 // through `renderer`, whichever is given.
 void PrepareScaledPictures(const OutputScale& scale, const std::vector<DrawStep>* steps,
                            SDL_Surface* window, SDL_Renderer* renderer);
+// Only the first part of that: the pictures to come are made for `scale` (and through
+// `renderer`, or none), and no twin is handed out yet.
+void UseScaleForPictures(const OutputScale& scale, SDL_Renderer* renderer);
+// True when no twin found waits to be handed out at `scale`: every one has been (made since,
+// being made, failed), or none was found, or the sharp pictures were given up.
+bool ScaledPicturesPrepared(const OutputScale& scale);
 
 // True when every twin `steps` draw is ready (or failed, and drawn from the small picture).
 bool ScaledPicturesReady(const std::vector<DrawStep>& steps);
