@@ -3,9 +3,12 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +19,8 @@ namespace {
 constexpr double DialogSeconds = 60;
 constexpr double TableSeconds = 90;
 constexpr double EndSeconds = 60;
+
+using Clock = std::chrono::steady_clock;
 
 void LinkOrCopy(const std::string& from, const std::string& to) {
     std::error_code ec;
@@ -116,6 +121,57 @@ void ProgramTest::PassTheDialog(GameProcess& game) {
         DialogSeconds))
         << "Enter did not start the game; the program says:\n"
         << game.Output();
+}
+
+std::unique_ptr<GameProcess> ProgramTest::StartWithTheTreeUp() {
+    constexpr int Starts = 5;
+    for (int start = 0; start < Starts; ++start) {
+        auto game = Launch(Environment());
+        if (!X->WaitForWindow("Hearts", DialogSeconds)) {
+            ADD_FAILURE() << "no options dialog; the program says:\n" << game->Output();
+            return nullptr;
+        }
+        enum class Seen { Nothing, Tree, TableFirst };
+        Seen seen = Seen::Nothing;
+        bool begun = false;
+        const auto deadline = Clock::now() + std::chrono::duration<double>(DialogSeconds);
+        // Enter again until the dialog takes it, as PassTheDialog presses it; the key is let go
+        // at once, so that the looking starts with the start-up.
+        while (seen == Seen::Nothing && !begun && Clock::now() < deadline) {
+            for (const TopWindow& w : X->ShownWindows())
+                if (w.Name == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
+            X->XdoTool({"key", "Return"});
+            const auto pressed = Clock::now();
+            while (seen == Seen::Nothing) {
+                if (!TempEntries().empty() || !game->Running()) {
+                    seen = Seen::Tree;
+                    break;
+                }
+                const std::string output = game->Output();
+                if (output.find("first frame presented") != std::string::npos) {
+                    seen = Seen::TableFirst;
+                    break;
+                }
+                begun = begun || output.find("start-up begins") != std::string::npos;
+                const std::chrono::duration<double> waited = Clock::now() - pressed;
+                if (waited.count() > (begun ? TableSeconds : 1.0)) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        if (seen == Seen::Tree) return game;
+        if (seen == Seen::Nothing) {
+            ADD_FAILURE() << "Enter did not start the game; the program says:\n" << game->Output();
+            return nullptr;
+        }
+        // Looked too late: this start goes, and another is made.
+        game->Signal(SIGTERM);
+        if (!game->WaitForExit(EndSeconds)) {
+            ADD_FAILURE() << "a start that was looked at too late did not end";
+            return nullptr;
+        }
+    }
+    ADD_FAILURE() << "no start of " << Starts << " was caught with its resource tree up";
+    return nullptr;
 }
 
 void ProgramTest::WaitForTheTable(GameProcess& game) {

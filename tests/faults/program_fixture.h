@@ -34,6 +34,12 @@ class ProgramTest : public ::testing::Test {
     void PassTheDialog(GameProcess& game);
     // Waits for the start-up trace's first frame.
     void WaitForTheTable(GameProcess& game);
+    // Starts the game, passes the dialog and returns once the start-up's resource tree is in
+    // $TMPDIR (or the game has ended). The tree is up for a tenth of a second or so: it is
+    // looked for every millisecond from the moment Enter is pressed, and a start whose tree came
+    // and went unseen (its first frame came first) is ended and made again, up to five times.
+    // nullptr, with a failure added, when no start was caught.
+    std::unique_ptr<GameProcess> StartWithTheTreeUp();
     // Waits for `message` on the program's output, then for the error box on screen, and
     // answers whether it came (the box in `box`).
     bool WaitForTheErrorBox(GameProcess& game, const std::string& message, TopWindow& box);

@@ -43,15 +43,20 @@ class SignalFaultsAt : public ProgramTest, public ::testing::WithParamInterface<
 TEST_P(SignalFaultsAt, TheProgramStopsAndLeavesNothingBehind) {
     const SignalCase& c = GetParam();
     InstallGame();
-    auto game = Launch(Environment());
-    ASSERT_TRUE(X->WaitForWindow("Hearts", 60)) << game->Output();
-    if (c.When != Moment::InTheDialog) PassTheDialog(*game);
+    std::unique_ptr<GameProcess> game;
     if (c.When == Moment::WhileTheTreeIsUp) {
-        ASSERT_TRUE(WaitUntil([&] { return !TempEntries().empty() || !game->Running(); }, 90, 5));
+        game = StartWithTheTreeUp();
+        ASSERT_NE(game, nullptr);
         ASSERT_EQ(game->Output().find("first frame presented"), std::string::npos)
             << "the start-up was over before the signal";
+    } else {
+        game = Launch(Environment());
+        ASSERT_TRUE(X->WaitForWindow("Hearts", 60)) << game->Output();
+        if (c.When == Moment::AtTheTable) {
+            PassTheDialog(*game);
+            WaitForTheTable(*game);
+        }
     }
-    if (c.When == Moment::AtTheTable) WaitForTheTable(*game);
     ASSERT_TRUE(game->Running()) << game->Ending() << "\n" << game->Output();
 
     game->Signal(c.Signal);
@@ -83,9 +88,8 @@ TEST_F(SignalFaults, StartsKilledAtAnyMomentLeaveNothingForTheNextStart) {
         // The first round is killed the moment its tree shows, so that one tree surely stays.
         const int delay = round == 0 ? 0 : delayMs(pick);
         SCOPED_TRACE("killed " + std::to_string(delay) + " ms after the tree showed");
-        auto game = Launch(Environment());
-        PassTheDialog(*game);
-        ASSERT_TRUE(WaitUntil([&] { return !TempEntries().empty() || !game->Running(); }, 90, 2));
+        auto game = StartWithTheTreeUp();
+        ASSERT_NE(game, nullptr);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         game->Signal(SIGKILL);
         ASSERT_TRUE(game->WaitForExit(60));

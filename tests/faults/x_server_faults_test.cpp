@@ -49,12 +49,14 @@ TEST_P(XServerFaultsAt, TheGameEndsWithStatusOneAndLeavesNothingBehind) {
                      std::to_string(round));
         if (!X->Ready()) X = std::make_unique<XSession>(1920, 1080);
         ASSERT_TRUE(X->Ready()) << X->Error();
-        auto game = Launch(Environment());
-        ASSERT_TRUE(X->WaitForWindow("Hearts", 60)) << game->Output();
-        if (c.When != Moment::InTheDialog) PassTheDialog(*game);
+        std::unique_ptr<GameProcess> game;
         if (c.When == Moment::WhileTheTreeIsUp) {
-            ASSERT_TRUE(
-                WaitUntil([&] { return !TempEntries().empty() || !game->Running(); }, 90, 2));
+            game = StartWithTheTreeUp();
+            ASSERT_NE(game, nullptr);
+        } else {
+            game = Launch(Environment());
+            ASSERT_TRUE(X->WaitForWindow("Hearts", 60)) << game->Output();
+            if (c.When != Moment::InTheDialog) PassTheDialog(*game);
         }
         if (c.When == Moment::WhileTheTwinsAreMade) WaitForTheTable(*game);
         if (c.When == Moment::AtTheTable) {
