@@ -105,6 +105,11 @@ std::unique_ptr<GameProcess> ProgramTest::Launch(const std::vector<std::string>&
     return game;
 }
 
+void ProgramTest::FocusTheDialog() {
+    for (const TopWindow& w : X->ShownWindows())
+        if (w.Name == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
+}
+
 void ProgramTest::PassTheDialog(GameProcess& game) {
     ASSERT_TRUE(X->WaitForWindow("Hearts", DialogSeconds))
         << "no options dialog; the program says:\n"
@@ -113,8 +118,7 @@ void ProgramTest::PassTheDialog(GameProcess& game) {
     // is pressed again until the start-up begins.
     ASSERT_TRUE(WaitUntil(
         [&] {
-            for (const TopWindow& w : X->ShownWindows())
-                if (w.Name == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
+            FocusTheDialog();
             X->TapKey("Return");
             return game.WaitForOutput("start-up begins", 5) || !game.Running();
         },
@@ -138,8 +142,7 @@ std::unique_ptr<GameProcess> ProgramTest::StartWithTheTreeUp() {
         // Enter again until the dialog takes it, as PassTheDialog presses it; the key is let go
         // at once, so that the looking starts with the start-up.
         while (seen == Seen::Nothing && !begun && Clock::now() < deadline) {
-            for (const TopWindow& w : X->ShownWindows())
-                if (w.Name == "Hearts") X->XdoTool({"windowfocus", std::to_string(w.Id)});
+            FocusTheDialog();
             X->XdoTool({"key", "Return"});
             const auto pressed = Clock::now();
             while (seen == Seen::Nothing) {

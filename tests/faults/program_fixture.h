@@ -30,6 +30,8 @@ class ProgramTest : public ::testing::Test {
     std::unique_ptr<GameProcess> Launch(const std::vector<std::string>& environment,
                                         const std::vector<std::string>& arguments = {});
 
+    // Gives the options dialog the keyboard.
+    void FocusTheDialog();
     // Waits for the options dialog and starts the game with Enter.
     void PassTheDialog(GameProcess& game);
     // Waits for the start-up trace's first frame.
